@@ -1,0 +1,68 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+bool parseCount(const std::string& text, std::uint64_t& out) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, out);
+    return !text.empty() && result.ec == std::errc() && result.ptr == end;
+}
+}  // namespace
+
+std::string usageText() {
+    return "usage: skylull [--scene NAME] [--prefs FILE] [--resources DIR] [--seed S] [--frames "
+           "N]\n"
+           "       skylull --headless --scene NAME --frames N [--seed S] [--prefs FILE]\n"
+           "               [--script FILE] [--dump FILE] [--resources DIR]\n";
+}
+
+std::variant<Options, std::string> parseCommandLine(const std::vector<std::string>& arguments) {
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& flag = arguments[i];
+        if (flag == "--headless") {
+            options.headless = true;
+            continue;
+        }
+        if (flag == "--help" || flag == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (i + 1 >= arguments.size()) return flag + " is unknown or needs a value";
+        const std::string& value = arguments[++i];
+        if (flag == "--scene") {
+            options.scene = value;
+        } else if (flag == "--frames") {
+            if (!parseCount(value, options.frames) || options.frames == 0) {
+                return "--frames takes a whole number above 0, not \"" + value + "\"";
+            }
+        } else if (flag == "--seed") {
+            if (!parseCount(value, options.seed)) {
+                return "--seed takes a whole number, not \"" + value + "\"";
+            }
+            options.seedGiven = true;
+        } else if (flag == "--prefs") {
+            options.prefs = value;
+        } else if (flag == "--script") {
+            options.script = value;
+        } else if (flag == "--dump") {
+            options.dump = value;
+        } else if (flag == "--resources") {
+            options.resources = value;
+        } else {
+            return "unknown argument \"" + flag + "\"";
+        }
+    }
+    if (options.help) return options;
+    if (options.headless) {
+        if (options.scene.empty()) return "--headless needs --scene NAME";
+        if (options.frames == 0) return "--headless needs --frames N";
+    }
+    if (!options.script.empty() && !options.headless) return "--script needs --headless";
+    return options;
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+// The game's command line. Everything is optional for a windowed run; the
+// headless run needs --scene and --frames.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    std::string scene;         // empty: the game's first scene
+    std::uint64_t frames = 0;  // 0: run until closed (windowed only)
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+    std::filesystem::path prefs;  // empty: the user's data folder
+    std::filesystem::path script;
+    std::filesystem::path dump;
+    std::filesystem::path resources;
+};
+
+// Options, or the message that explains what is wrong with the arguments.
+std::variant<Options, std::string> parseCommandLine(const std::vector<std::string>& arguments);
+
+std::string usageText();
+
+}  // namespace app

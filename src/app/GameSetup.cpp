@@ -1,0 +1,34 @@
+#include "app/GameSetup.h"
+
+#include <chrono>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/device/Resources.h"
+#include "scenes/SceneCatalog.h"
+
+namespace app {
+
+bool setUpGame(platform::Engine& engine, const Options& options) {
+    // Headless runs are repeatable (seed 0 unless given); a played game is not.
+    if (options.seedGiven) {
+        platform::Random::global().seed(options.seed);
+    } else if (!options.headless) {
+        platform::Random::global().seed(static_cast<std::uint64_t>(
+            std::chrono::steady_clock::now().time_since_epoch().count()));
+    }
+    if (!options.resources.empty()) platform::setResourceRoot(options.resources);
+    // A headless run saves only where it is told to, never over the player's own save.
+    if (!options.prefs.empty()) {
+        engine.prefs().open(options.prefs);
+    } else if (!options.headless) {
+        const auto path = platform::PreferenceStore::defaultPath();
+        if (!path.empty()) engine.prefs().open(path);
+    }
+    scenes::registerScenes(engine);
+    const std::string first = options.scene.empty() ? scenes::kFirstScene : options.scene;
+    return engine.startScene(first);
+}
+
+}  // namespace app

@@ -1,0 +1,47 @@
+// A component with game logic. The engine calls start() once, after the code
+// that created the object has filled in its fields and before its first
+// update() and its first contact; then update() once per frame while the
+// object is shown and the behaviour enabled; contact calls after each physics
+// step. Public fields are settings, named as the game rules name them.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Sequence.h"
+#include "platform/physics/Contact.h"
+
+namespace platform {
+
+struct Time;
+
+class Behaviour : public Component {
+  public:
+    bool enabled = true;
+
+    virtual void start() {}
+    virtual void update() {}
+    // After every update() of the frame; for things that follow others (the camera).
+    virtual void lateUpdate() {}
+    virtual void onTriggerEnter(const Contact&) {}
+    virtual void onTriggerStay(const Contact&) {}
+    virtual void onTriggerExit(const Contact&) {}
+    virtual void onCollisionEnter(const Contact&) {}
+    virtual void onCollisionStay(const Contact&) {}
+    virtual void onCollisionExit(const Contact&) {}
+    // The object is being destroyed (end of frame); others may still be alive.
+    virtual void onDestroy() {}
+
+    bool started() const { return started_; }
+
+  protected:
+    Time& time() const;
+    // Runs `sequence` at once up to its first wait; it then resumes in the frame
+    // its wait ends, and is dropped if this object is destroyed first.
+    void startSequence(Sequence sequence);
+    void stopAllSequences();
+
+  private:
+    friend class Scene;
+    bool started_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+// A component hangs on one object for its whole life. Behaviours (game logic)
+// and engine parts (bodies, shapes, sprites, widgets) are all components.
+#pragma once
+
+#include <string_view>
+
+#include "platform/core/Ref.h"
+
+namespace platform {
+
+class Description;
+class Engine;
+class GameObject;
+class Scene;
+
+// Names the component's class for dumps and logs, letter for letter.
+#define SKYLULL_COMPONENT(ClassName)             \
+    std::string_view typeName() const override { \
+        return #ClassName;                       \
+    }
+
+class Component : public Trackable {
+  public:
+    ~Component() override = default;
+
+    virtual std::string_view typeName() const = 0;
+    // Writes the component's public fields of plain types for state dumps.
+    virtual void describe(Description&) const {}
+
+    GameObject& gameObject() const { return *owner_; }
+    Scene& scene() const;
+    Engine& engine() const;
+
+  protected:
+    // Called once the component is on its object (so owner and scene are known),
+    // right after it was added. Engine components create their resources here.
+    virtual void onAttach() {}
+    // Called when the object is about to be destroyed, before any memory goes.
+    virtual void onDetach() {}
+
+  private:
+    friend class GameObject;
+    GameObject* owner_ = nullptr;
+};
+
+}  // namespace platform

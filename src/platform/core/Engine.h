@@ -1,0 +1,70 @@
+// The engine: clocks, the registered scenes and the active one, the preference
+// store and input, and the frame loop in its fixed order:
+//   1. input (front ends fill Input, pointer events reach the canvas)
+//   2. physics: fixed steps from the scaled frame time, contacts after each step
+//   3. start() for new behaviours, update() then lateUpdate() for all
+//   4. timed sequences whose wait has ended
+//   5. draw
+//   6. end of frame: destroy marked objects, then switch scene if asked
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/PreferenceStore.h"
+
+namespace platform {
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+class Engine {
+  public:
+    Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    // Saves the preference store if anything changed.
+    ~Engine();
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    PreferenceStore& prefs() { return prefs_; }
+    Input& input() { return input_; }
+
+    void registerScene(std::string name, SceneBuilder builder);
+    bool hasScene(std::string_view name) const;
+    // Switches to the named scene at the end of the current frame. An unknown
+    // name is logged as an error and changes nothing.
+    void loadScene(std::string_view name);
+    // Builds the named scene at once (start-up and tests). False if unknown.
+    bool startScene(std::string_view name);
+    bool hasActiveScene() const { return scene_ != nullptr; }
+    Scene& scene() { return *scene_; }
+    std::string_view activeSceneName() const;
+
+    // One frame of `realSeconds` (clamped to Time::maxFrameTime).
+    void runFrame(double realSeconds);
+
+    // Front-end hooks for phases 1 and 5.
+    std::function<void()> inputPhase;
+    std::function<void()> drawPhase;
+
+  private:
+    void stepPhysics();
+    void switchScene(const std::string& name);
+
+    Time time_;
+    PreferenceStore prefs_;
+    Input input_;
+    std::map<std::string, SceneBuilder, std::less<>> builders_;
+    std::unique_ptr<Scene> scene_;
+    std::string pendingScene_;
+    double accumulator_ = 0.0;
+};
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+// A scene object: name, tag, shown/hidden, an ordered list of children,
+// a transform and components. Scenes own objects; code holds Ref<GameObject>.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Template.h"
+#include "platform/core/Transform.h"
+
+namespace platform {
+
+class Behaviour;
+class Scene;
+
+class GameObject : public Trackable {
+  public:
+    std::string name;
+    std::string tag;
+
+    GameObject(Scene& scene, std::string objectName);
+    ~GameObject() override;
+
+    Scene& scene() const { return scene_; }
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    // Shown flag of this object alone, and whether it and every parent are shown.
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void setActive(bool active);
+
+    GameObject* parent() const { return parent_; }
+    const std::vector<GameObject*>& children() const { return children_; }
+    // Moves the object under `parent` (nullptr: the scene root), at the end of
+    // the parent's children, keeping its world position and rotation.
+    void setParent(GameObject* parent);
+    // First direct child of that name, or a descendant at any depth.
+    GameObject* child(std::string_view childName) const;
+    GameObject* findInChildren(std::string_view descendantName) const;
+
+    template <typename T, typename... Args>
+    T& addComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        attach(std::move(component));
+        return ref;
+    }
+    template <typename T>
+    T* getComponent() const {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        return nullptr;
+    }
+    // This object first, then its descendants depth first.
+    template <typename T>
+    T* getComponentInChildren() const {
+        if (T* own = getComponent<T>()) return own;
+        for (const GameObject* c : children_) {
+            if (T* found = c->getComponentInChildren<T>()) return found;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    void getComponentsInChildren(std::vector<T*>& out) const {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        for (const GameObject* c : children_) c->getComponentsInChildren(out);
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+
+    // Marked by destroy(); the object still works until the frame ends.
+    bool destroyed() const { return destroyed_; }
+    // The template this object was made from (for copying a live object).
+    const TemplateRef& sourceTemplate() const { return template_; }
+
+  private:
+    friend class Scene;
+    void attach(std::unique_ptr<Component> component);
+    void detachComponents();
+
+    Scene& scene_;
+    Transform transform_;
+    bool active_ = true;
+    bool destroyed_ = false;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Behaviour*> behaviours_;
+    TemplateRef template_;
+};
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+// Small vector types for world and canvas coordinates. Angles are degrees,
+// counter-clockwise from screen right, as everywhere in the game.
+#pragma once
+
+#include <cmath>
+
+namespace platform {
+
+struct Vec2 {
+    float x = 0.0f;
+    float y = 0.0f;
+
+    constexpr Vec2() = default;
+    constexpr Vec2(float xValue, float yValue) : x(xValue), y(yValue) {}
+
+    constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
+    constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+    constexpr Vec2 operator-() const { return {-x, -y}; }
+    constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
+    constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
+    constexpr Vec2& operator+=(Vec2 o) { return *this = *this + o; }
+    constexpr Vec2& operator-=(Vec2 o) { return *this = *this - o; }
+    constexpr Vec2& operator*=(float s) { return *this = *this * s; }
+    constexpr bool operator==(const Vec2&) const = default;
+
+    float length() const { return std::sqrt(x * x + y * y); }
+};
+
+constexpr Vec2 operator*(float s, Vec2 v) {
+    return v * s;
+}
+
+struct Vec3 {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+
+    constexpr Vec3() = default;
+    constexpr Vec3(float xValue, float yValue, float zValue = 0.0f)
+        : x(xValue), y(yValue), z(zValue) {}
+    constexpr Vec3(Vec2 v, float zValue = 0.0f) : x(v.x), y(v.y), z(zValue) {}
+
+    constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+    constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+    constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    constexpr bool operator==(const Vec3&) const = default;
+
+    constexpr Vec2 xy() const { return {x, y}; }
+};
+
+inline constexpr float kDegreesPerRadian = 57.29578f;
+
+inline float toRadians(float degrees) {
+    return degrees / kDegreesPerRadian;
+}
+inline float toDegrees(float radians) {
+    return radians * kDegreesPerRadian;
+}
+
+// Rotates v counter-clockwise by `degrees`.
+inline Vec2 rotated(Vec2 v, float degrees) {
+    const float r = toRadians(degrees);
+    const float c = std::cos(r);
+    const float s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+}  // namespace platform

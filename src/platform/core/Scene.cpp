@@ -1,0 +1,135 @@
+#include "platform/core/Scene.h"
+
+#include <algorithm>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace platform {
+
+Scene::Scene(Engine& engine, std::string name)
+    : engine_(engine), name_(std::move(name)), physics_(std::make_unique<PhysicsWorld>(*this)) {}
+
+Scene::~Scene() {
+    // Sequences first (their frames may hold references to objects), then the
+    // objects, children before parents, then the physics world.
+    scheduler_.clear();
+    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) (*it)->detachComponents();
+    objects_.clear();
+    physics_.reset();
+}
+
+GameObject& Scene::createObject(std::string objectName, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(objectName)));
+    GameObject& object = *objects_.back();
+    if (parent) {
+        object.parent_ = parent;
+        parent->children_.push_back(&object);
+    }
+    return object;
+}
+
+GameObject& Scene::instantiate(const TemplateRef& recipe, Vec3 position, float rotation,
+                               GameObject* parent) {
+    GameObject& object = createObject(recipe->name + "(Clone)", parent);
+    object.transform().setPosition(position);
+    object.transform().setRotation(rotation);
+    object.template_ = recipe;
+    if (recipe->build) recipe->build(object);
+    return object;
+}
+
+void Scene::destroy(GameObject& object, double delaySeconds) {
+    if (delaySeconds > 0.0) {
+        delayed_.push_back({Ref<GameObject>(object), engine_.time().time + delaySeconds});
+        return;
+    }
+    markTree(object);
+}
+
+void Scene::markTree(GameObject& object) {
+    object.destroyed_ = true;
+    anyMarked_ = true;
+    for (GameObject* c : object.children_) markTree(*c);
+}
+
+GameObject* Scene::find(std::string_view objectName) const {
+    for (const auto& o : objects_) {
+        if (o->name == objectName && o->activeInHierarchy()) return o.get();
+    }
+    return nullptr;
+}
+
+GameObject* Scene::findWithTag(std::string_view tag) const {
+    for (const auto& o : objects_) {
+        if (o->tag == tag && o->activeInHierarchy()) return o.get();
+    }
+    return nullptr;
+}
+
+void Scene::registerBehaviour(Behaviour& behaviour) {
+    behaviours_.push_back(&behaviour);
+    unstarted_.push_back(&behaviour);
+}
+
+void Scene::runStarts() {
+    // start() may create objects whose behaviours join the queue; they start
+    // in this same pass, still before anything updates them.
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+        Behaviour* b = unstarted_[i];
+        if (!b || b->started_) continue;
+        if (!b->enabled || !b->gameObject().activeInHierarchy()) continue;
+        b->started_ = true;
+        b->start();
+        unstarted_[i] = nullptr;
+    }
+    std::erase(unstarted_, nullptr);
+}
+
+void Scene::runUpdates() {
+    // Behaviours created during this pass are updated from the next frame on.
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started_ && b->enabled && b->gameObject().activeInHierarchy()) b->update();
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started_ && b->enabled && b->gameObject().activeInHierarchy()) b->lateUpdate();
+    }
+}
+
+void Scene::destroyMarked(double gameTime) {
+    for (auto& d : delayed_) {
+        if (d.object && d.at <= gameTime + 1e-9) {
+            markTree(*d.object);
+            d.object.reset();
+        }
+    }
+    std::erase_if(delayed_, [](const DelayedDestroy& d) { return !d.object; });
+    if (!anyMarked_) return;
+    anyMarked_ = false;
+
+    std::vector<GameObject*> dying;
+    for (const auto& o : objects_) {
+        if (o->destroyed_) dying.push_back(o.get());
+    }
+    for (GameObject* o : dying) {
+        for (Behaviour* b : o->behaviours_) b->onDestroy();
+    }
+    // Physics goes first, children before parents, so contacts that end
+    // because of it reach the survivors while the dying are still in memory.
+    for (auto it = dying.rbegin(); it != dying.rend(); ++it) (*it)->detachComponents();
+    physics_->deliverPending();
+
+    for (GameObject* o : dying) {
+        if (o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o);
+    }
+    std::erase_if(behaviours_, [](Behaviour* b) { return b->gameObject().destroyed_; });
+    std::erase_if(unstarted_, [](Behaviour* b) { return b && b->gameObject().destroyed_; });
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+    scheduler_.dropDead();
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+
+namespace platform {
+
+int Input::index(int player) {
+    return std::clamp(player, 1, kPlayers) - 1;
+}
+
+void Input::setHeldStick(int player, Vec2 value) {
+    held_[index(player)] = value;
+}
+
+Vec2 Input::heldStick(int player) const {
+    return held_[index(player)];
+}
+
+bool Input::keyPressed(std::string_view name) const {
+    return std::find(keys_.begin(), keys_.end(), name) != keys_.end();
+}
+
+void Input::endFrame() {
+    pointers_.clear();
+    keys_.clear();
+}
+
+}  // namespace platform

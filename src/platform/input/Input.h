@@ -1,0 +1,46 @@
+// This frame's input as the game sees it: each player's stick value and the
+// pointer and key events of the frame. Front ends (the window, the headless
+// script) fill it during the input phase; it is cleared at the end of the frame.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+
+struct PointerEvent {
+    enum class Action { Down, Move, Up };
+    int id = 0;
+    Action action = Action::Down;
+    Vec2 position;  // canvas units, origin at the lower-left corner
+};
+
+class Input {
+  public:
+    static constexpr int kPlayers = 2;
+
+    // A stick held by something other than a finger on the screen (a script,
+    // the keyboard, a gamepad) for player 1 or 2; (0, 0) is a released stick.
+    void setHeldStick(int player, Vec2 value);
+    Vec2 heldStick(int player) const;
+
+    void pushPointer(const PointerEvent& event) { pointers_.push_back(event); }
+    const std::vector<PointerEvent>& pointerEvents() const { return pointers_; }
+
+    void pressKey(std::string_view name) { keys_.emplace_back(name); }
+    bool keyPressed(std::string_view name) const;
+
+    void endFrame();
+
+  private:
+    static int index(int player);
+    std::array<Vec2, kPlayers> held_{};
+    std::vector<PointerEvent> pointers_;
+    std::vector<std::string> keys_;
+};
+
+}  // namespace platform

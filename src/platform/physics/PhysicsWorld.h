@@ -1,0 +1,101 @@
+// The Box2D world of one scene. Contacts are collected while Box2D steps and
+// delivered after the step (never inside it) to the behaviours of both
+// objects: begin, then stay for pairs that touched before this step, and end.
+// Contacts that end outside a step (a body hidden or destroyed) are delivered
+// at the next delivery point, while both objects are still in memory.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+class b2World;
+
+namespace platform {
+
+class GameObject;
+class Rigidbody;
+class Scene;
+class Shape;
+class WheelJoint;
+
+class PhysicsWorld {
+  public:
+    // World gravity, used by bodies with a gravity scale above 0 (the jeeps);
+    // flying things set their gravity scale to 0 and fly by their own rules.
+    static constexpr Vec2 kDefaultGravity{0.0f, -9.81f};
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+
+    explicit PhysicsWorld(Scene& scene);
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+    ~PhysicsWorld();
+
+    b2World& world() { return *world_; }
+    Scene& scene() const { return scene_; }
+
+    // Moves bodies that code moved, steps Box2D, moves objects to their
+    // bodies, then delivers this step's contacts.
+    void step(float seconds);
+    // Delivers contacts reported outside a step.
+    void deliverPending();
+
+    // The shapes below `root` find their rigid body again (a body was added
+    // or the object moved to another parent).
+    void reattach(GameObject& root);
+    // Bodies and shapes below `root` follow its shown flag.
+    void refreshActive(GameObject& root);
+
+    int bodyCount() const;
+    std::size_t touchingPairs() const { return touching_.size(); }
+    std::uint64_t stepCount() const { return stepCount_; }
+
+  private:
+    friend class Rigidbody;
+    friend class Shape;
+    friend class WheelJoint;
+    class Listener;
+
+    struct Event {
+        bool begin;
+        Shape* a;
+        Shape* b;
+        Vec2 point;
+        Vec2 normal;  // from a toward b
+    };
+    struct Touch {
+        Shape* a;
+        Shape* b;
+        bool trigger;
+        std::uint64_t sinceStep;
+    };
+    enum class Call { Enter, Stay, Exit };
+
+    void syncBeforeStep();
+    void syncAfterStep();
+    void deliverQueue();
+    void deliverStays();
+    void deliver(const Event& event);
+    void notifyPair(Shape& a, Shape& b, bool trigger, Call call, Vec2 point, Vec2 normal);
+    void notify(Shape& own, Shape& other, bool trigger, Call call, Vec2 point, Vec2 normal);
+    void queue(const Event& event) { pending_.push_back(event); }
+    std::uint64_t nextSerial() { return ++serials_; }
+
+    Scene& scene_;
+    std::unique_ptr<Listener> listener_;
+    std::unique_ptr<b2World> world_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Shape*> shapes_;
+    std::vector<WheelJoint*> joints_;
+    std::vector<Event> pending_;
+    std::map<std::pair<std::uint64_t, std::uint64_t>, Touch> touching_;
+    std::uint64_t stepCount_ = 0;
+    std::uint64_t serials_ = 0;
+};
+
+}  // namespace platform

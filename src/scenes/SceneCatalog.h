@@ -1,0 +1,15 @@
+// Every scene the game can load, registered on the engine by name.
+#pragma once
+
+namespace platform {
+class Engine;
+}
+
+namespace scenes {
+
+// The scene a windowed run opens when no --scene is given.
+inline constexpr const char* kFirstScene = "Demo";
+
+void registerScenes(platform::Engine& engine);
+
+}  // namespace scenes

@@ -1,0 +1,120 @@
+// The real game binary run headless, as tools outside the code run it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+struct HeadlessRun : ::testing::Test {
+    fs::path folder;
+
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("skylull-headless-" +
+                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    fs::path write(const std::string& name, const std::string& text) {
+        std::ofstream(folder / name) << text;
+        return folder / name;
+    }
+    int run(const std::string& arguments) {
+        const std::string command = std::string(SKYLULL_BINARY) + " " + arguments + " >" +
+                                    (folder / "out.txt").string() + " 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string output() {
+        std::ifstream in(folder / "out.txt");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    json readJson(const std::string& name) {
+        std::ifstream in(folder / name);
+        return json::parse(in, nullptr, false);
+    }
+};
+
+const json* findObject(const json& dump, const std::string& name) {
+    for (const auto& o : dump["objects"]) {
+        if (o["name"] == name) return &o;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(HeadlessRun, ScriptedStickMovesTheFlyerAndTheDumpShowsTheWorld) {
+    const auto script = write("script.json", R"({"events": [
+        {"frame": 1, "stick": {"player": 1, "x": 1.0, "y": 0.0}},
+        {"frame": 61, "stick": {"player": 1, "x": 0.0, "y": 0.0}}]})");
+    const auto prefs = folder / "prefs.json";
+    ASSERT_EQ(run("--headless --scene Demo --frames 150 --seed 3 --prefs " + prefs.string() +
+                  " --script " + script.string() + " --dump " + (folder / "dump.json").string()),
+              0)
+        << output();
+    const json dump = readJson("dump.json");
+    ASSERT_FALSE(dump.is_discarded());
+    EXPECT_EQ(dump["scene"], "Demo");
+    EXPECT_EQ(dump["frame"], 150);
+    EXPECT_EQ(dump["timeScale"], 1.0);
+    EXPECT_TRUE(dump["prefs"].is_object());
+    EXPECT_TRUE(dump["log"].is_array());
+
+    const json* flyer = findObject(dump, "Flyer");
+    ASSERT_NE(flyer, nullptr);
+    EXPECT_EQ((*flyer)["active"], true);
+    EXPECT_EQ((*flyer)["parent"], nullptr);
+    // 2.5 s at 8 units per second to the right: let go after one, it keeps
+    // its speed and sinks.
+    EXPECT_NEAR((*flyer)["position"][0].get<double>(), 20.0, 0.3);
+    EXPECT_NEAR((*flyer)["position"][1].get<double>(), -0.5 * 3.0 * 1.5 * 1.5, 0.2);
+    const json& fields = (*flyer)["components"]["DemoFlyer"];
+    EXPECT_EQ(fields["ringscollected"], 1);  // the ring at x = 3 lay on its path
+    EXPECT_EQ(fields["speed"], 8.0);
+    EXPECT_TRUE((*flyer)["components"].contains("Rigidbody"));
+    EXPECT_NE(findObject(dump, "Ring(Clone)"), nullptr);  // its replacement
+
+    const json* sparks = findObject(dump, "Sparks");
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_EQ((*sparks)["components"]["SparkFountain"]["sparks"], 1);  // one every 2 s
+}
+
+TEST_F(HeadlessRun, BadArgumentsAndBadScriptsExitWithTwoAndSayWhy) {
+    struct Case {
+        std::string arguments;
+        std::string message;
+    };
+    write("junk.json", "{not json");
+    write("noframe.json", R"({"events": [{"stick": {"player": 1, "x": 1, "y": 0}}]})");
+    write("twokinds.json", R"({"events": [{"frame": 1, "key": "F3", "click": "Play"}]})");
+    const std::string base = "--headless --scene Demo --frames 5 ";
+    const Case cases[] = {
+        {"--headless --frames 5", "--scene"},
+        {"--headless --scene Demo", "--frames"},
+        {base + "--frames zero", "--frames"},
+        {base + "--bogus 1", "unknown argument"},
+        {"--headless --scene Nowhere --frames 5", "Nowhere"},
+        {base + "--script " + (folder / "missing.json").string(), "cannot read"},
+        {base + "--script " + (folder / "junk.json").string(), "not valid JSON"},
+        {base + "--script " + (folder / "noframe.json").string(), "frame"},
+        {base + "--script " + (folder / "twokinds.json").string(), "exactly one"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(run(c.arguments), 2) << c.arguments;
+        EXPECT_NE(output().find(c.message), std::string::npos) << c.arguments << "\n" << output();
+    }
+}

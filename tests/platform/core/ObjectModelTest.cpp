@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "support/TestWorld.h"
+
+using namespace platform;
+using testing_support::TestWorld;
+
+namespace {
+
+// Notes the order of its calls and what its creator had written before start().
+class Probe : public Behaviour {
+  public:
+    SKYLULL_COMPONENT(Probe)
+
+    int setting = 0;
+    int settingAtStart = -1;
+    std::vector<std::string>* log = nullptr;
+
+    void start() override {
+        settingAtStart = setting;
+        if (log) log->push_back(gameObject().name + " start");
+    }
+    void update() override {
+        if (log) log->push_back(gameObject().name + " update");
+    }
+};
+
+}  // namespace
+
+TEST(ObjectModel, StartRunsAfterTheCreatorsWritesAndBeforeTheFirstUpdate) {
+    std::vector<std::string> log;
+    auto recipe = makeTemplate("Thing", [](GameObject& root) { root.addComponent<Probe>(); });
+    TestWorld world;
+    GameObject& copy = world.scene().instantiate(recipe, {1.0f, 2.0f});
+    Probe* probe = copy.getComponent<Probe>();
+    probe->setting = 7;
+    probe->log = &log;
+    EXPECT_EQ(copy.name, "Thing(Clone)");
+    EXPECT_EQ(copy.transform().position(), Vec3(1.0f, 2.0f, 0.0f));
+    EXPECT_TRUE(log.empty());
+
+    world.frames(2);
+    EXPECT_EQ(probe->settingAtStart, 7);
+    EXPECT_EQ(log, (std::vector<std::string>{"Thing(Clone) start", "Thing(Clone) update",
+                                             "Thing(Clone) update"}));
+}
+
+TEST(ObjectModel, DestructionWaitsForTheEndOfTheFrameAndTakesTheChildren) {
+    TestWorld world;
+    GameObject& parent = world.scene().createObject("Parent");
+    GameObject& child = world.scene().createObject("Child", &parent);
+    Ref<GameObject> parentRef(parent);
+    Ref<GameObject> childRef(child);
+    Ref<Probe> probeRef(child.addComponent<Probe>());
+
+    world.scene().destroy(parent);
+    EXPECT_TRUE(parentRef);  // still alive until the frame ends
+    EXPECT_TRUE(child.destroyed());
+    world.frames(1);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(probeRef);
+    EXPECT_EQ(world.scene().find("Child"), nullptr);
+}
+
+TEST(ObjectModel, DelayedDestructionCountsGameTime) {
+    TestWorld world;
+    Ref<GameObject> object(world.scene().createObject("Spark"));
+    world.engine.time().timeScale = 0.5f;
+    world.scene().destroy(*object, 0.5);
+    world.frames(59);  // 59 frames at half speed: 0.49 s of game time
+    EXPECT_TRUE(object);
+    world.frames(2);
+    EXPECT_FALSE(object);
+}
+
+TEST(ObjectModel, FindSeesOnlyShownObjectsAndParentingKeepsWorldPlacement) {
+    TestWorld world;
+    GameObject& canvas = world.scene().createObject("Canvas");
+    GameObject& panel = world.scene().createObject("Panel");
+    panel.transform().setPosition(Vec2{3.0f, 4.0f});
+    canvas.transform().setPosition(Vec2{1.0f, 1.0f});
+    canvas.transform().setRotation(90.0f);
+    panel.setParent(&canvas);
+    EXPECT_NEAR(panel.transform().position().x, 3.0f, 1e-5f);
+    EXPECT_NEAR(panel.transform().position().y, 4.0f, 1e-5f);
+    EXPECT_EQ(canvas.child("Panel"), &panel);
+
+    EXPECT_EQ(world.scene().find("Panel"), &panel);
+    canvas.setActive(false);
+    EXPECT_FALSE(panel.activeInHierarchy());
+    EXPECT_EQ(world.scene().find("Panel"), nullptr);
+    EXPECT_EQ(world.scene().find("Canvas"), nullptr);
+}
+
+TEST(ObjectModel, HiddenObjectsAreNotUpdatedAndStartWhenFirstShown) {
+    std::vector<std::string> log;
+    TestWorld world;
+    GameObject& object = world.scene().createObject("Late");
+    object.setActive(false);
+    object.addComponent<Probe>().log = &log;
+    world.frames(2);
+    EXPECT_TRUE(log.empty());
+    object.setActive(true);
+    world.frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Late start", "Late update"}));
+}
+
+TEST(ObjectModel, SceneLoadsAtTheEndOfTheFrame) {
+    TestWorld world;
+    world.engine.registerScene("Other", [](Scene& s) { s.createObject("OtherThing"); });
+    Ref<GameObject> old(world.scene().createObject("OldThing"));
+    world.engine.loadScene("Other");
+    EXPECT_EQ(world.engine.activeSceneName(), "Test");
+    world.frames(1);
+    EXPECT_EQ(world.engine.activeSceneName(), "Other");
+    EXPECT_FALSE(old);
+    EXPECT_NE(world.scene().find("OtherThing"), nullptr);
+
+    world.engine.loadScene("Nowhere");
+    world.frames(1);
+    EXPECT_EQ(world.engine.activeSceneName(), "Other");
+    EXPECT_TRUE(Log::contains(LogLevel::Error, "Nowhere"));
+}

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/Shape.h"
+#include "support/TestWorld.h"
+
+using namespace platform;
+using testing_support::Recorder;
+using testing_support::TestWorld;
+
+namespace {
+
+int count(const std::vector<std::string>& calls, const std::string& call) {
+    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+}
+
+struct Scene2 {
+    TestWorld world;
+    std::vector<std::string> calls;
+
+    // A moving body with a shape, flying at `velocity` with no gravity.
+    GameObject& mover(const std::string& name, Vec2 at, Vec2 velocity, bool sensor) {
+        GameObject& o = world.scene().createObject(name);
+        o.transform().setPosition(at);
+        auto& body = o.addComponent<Rigidbody>();
+        body.setGravityScale(0.0f);
+        body.setVelocity(velocity);
+        o.addComponent<Shape>(ShapeGeometry::circle(0.5f), sensor);
+        o.addComponent<Recorder>().calls = &calls;
+        return o;
+    }
+    // A fixed box with no body of its own.
+    GameObject& wall(const std::string& name, Vec2 at, Vec2 size, bool sensor) {
+        GameObject& o = world.scene().createObject(name);
+        o.transform().setPosition(at);
+        o.addComponent<Shape>(ShapeGeometry::box(size), sensor);
+        o.addComponent<Recorder>().calls = &calls;
+        return o;
+    }
+};
+
+}  // namespace
+
+TEST(Contacts, TriggerBeginsStaysAndEndsForBothObjects) {
+    Scene2 s;
+    s.mover("Missile", {-3.0f, 0.0f}, {6.0f, 0.0f}, true);
+    s.wall("Zone", {0.0f, 0.0f}, {1.0f, 4.0f}, false);
+    s.world.frames(120);  // two seconds: crosses the zone and leaves it
+
+    EXPECT_EQ(count(s.calls, "Missile triggerEnter Zone"), 1);
+    EXPECT_EQ(count(s.calls, "Zone triggerEnter Missile"), 1);
+    EXPECT_EQ(count(s.calls, "Missile triggerExit Zone"), 1);
+    EXPECT_EQ(count(s.calls, "Zone triggerExit Missile"), 1);
+    // Overlapping for 2 units at 6 units/s, about 16 steps of 0.02 s.
+    EXPECT_NEAR(count(s.calls, "Missile triggerStay Zone"), 16, 2);
+    const auto enter = std::find(s.calls.begin(), s.calls.end(), "Missile triggerEnter Zone");
+    const auto stay = std::find(s.calls.begin(), s.calls.end(), "Missile triggerStay Zone");
+    const auto exit = std::find(s.calls.begin(), s.calls.end(), "Missile triggerExit Zone");
+    EXPECT_LT(enter, stay);
+    EXPECT_LT(stay, exit);
+    EXPECT_EQ(count(s.calls, "Missile collisionEnter Zone"), 0);
+}
+
+TEST(Contacts, SolidShapesCollideAndReportWhileResting) {
+    Scene2 s;
+    GameObject& crate = s.mover("Crate", {0.0f, 2.0f}, {0.0f, 0.0f}, false);
+    crate.getComponent<Rigidbody>()->setGravityScale(1.0f);
+    s.wall("Ground", {0.0f, -0.5f}, {10.0f, 1.0f}, false);
+    s.world.frames(90);
+    EXPECT_EQ(count(s.calls, "Crate collisionEnter Ground"), 1);
+    EXPECT_EQ(count(s.calls, "Ground collisionEnter Crate"), 1);
+    EXPECT_GT(count(s.calls, "Crate collisionStay Ground"), 20);
+    EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.05f);  // resting on the ground
+
+    crate.transform().setPosition(Vec2{0.0f, 5.0f});  // lifted by code
+    s.world.frames(2);
+    EXPECT_EQ(count(s.calls, "Crate collisionExit Ground"), 1);
+}
+
+TEST(Contacts, DisablingAShapeEndsItsContactsAndEnablingBeginsThemAgain) {
+    Scene2 s;
+    GameObject& plane = s.mover("Plane", {0.0f, 0.0f}, {0.0f, 0.0f}, true);
+    s.wall("Cloud", {0.0f, 0.0f}, {3.0f, 3.0f}, true);
+    s.world.frames(3);
+    ASSERT_EQ(count(s.calls, "Plane triggerEnter Cloud"), 1);
+
+    plane.getComponent<Shape>()->setEnabled(false);
+    s.world.frames(3);
+    EXPECT_EQ(count(s.calls, "Plane triggerExit Cloud"), 1);
+    EXPECT_EQ(count(s.calls, "Cloud triggerExit Plane"), 1);
+
+    plane.getComponent<Shape>()->setEnabled(true);
+    s.world.frames(3);
+    EXPECT_EQ(count(s.calls, "Plane triggerEnter Cloud"), 2);
+}
+
+TEST(Contacts, HidingOrDestroyingAnObjectEndsItsContactsForTheOther) {
+    Scene2 s;
+    GameObject& a = s.mover("A", {0.0f, 0.0f}, {0.0f, 0.0f}, true);
+    GameObject& b = s.mover("B", {5.0f, 0.0f}, {0.0f, 0.0f}, true);
+    s.wall("Zone", {0.0f, 0.0f}, {20.0f, 3.0f}, true);
+    s.world.frames(3);
+    a.setActive(false);
+    s.world.scene().destroy(b);
+    s.world.frames(1);
+    EXPECT_EQ(count(s.calls, "Zone triggerExit A"), 1);
+    EXPECT_EQ(count(s.calls, "Zone triggerExit B"), 1);
+    EXPECT_EQ(count(s.calls, "B triggerExit Zone"), 0);  // the destroyed one hears nothing
+    EXPECT_EQ(s.world.scene().physics().touchingPairs(), 0u);
+}
+
+namespace {
+
+// Destroys what it touches and makes a copy of itself, all inside the handler.
+class Breaker : public Behaviour {
+  public:
+    SKYLULL_COMPONENT(Breaker)
+    TemplateRef shard;
+    bool sawOtherAlive = false;
+    void onTriggerEnter(const Contact& c) override {
+        scene().destroy(c.other);
+        scene().instantiate(shard, gameObject().transform().position());
+    }
+};
+// Runs after Breaker on the same contact.
+class Witness : public Behaviour {
+  public:
+    SKYLULL_COMPONENT(Witness)
+    bool sawOtherAlive = false;
+    void onTriggerEnter(const Contact& c) override {
+        sawOtherAlive = !c.other.destroyed() || c.other.scene().find(c.other.name) != nullptr;
+    }
+};
+
+}  // namespace
+
+TEST(Contacts, DestroyingAndCopyingInsideAHandlerIsSafe) {
+    Scene2 s;
+    GameObject& hammer = s.mover("Hammer", {-2.0f, 0.0f}, {5.0f, 0.0f}, true);
+    hammer.addComponent<Breaker>().shard = makeTemplate("Shard", [](GameObject& root) {
+        root.addComponent<Shape>(ShapeGeometry::circle(0.2f), true);
+    });
+    auto& witness = hammer.addComponent<Witness>();
+    Ref<GameObject> glass(s.wall("Glass", {0.0f, 0.0f}, {0.5f, 0.5f}, true));
+    s.world.frames(60);
+    EXPECT_TRUE(witness.sawOtherAlive);  // later tests of the same contact still see it
+    EXPECT_FALSE(glass);
+    EXPECT_NE(s.world.scene().find("Shard(Clone)"), nullptr);
+    EXPECT_EQ(count(s.calls, "Hammer triggerExit Glass"), 1);
+}
+
+TEST(Contacts, AGrowingShapeKeepsItsContact) {
+    Scene2 s;
+    GameObject& sphere = s.mover("Sphere", {0.0f, 0.0f}, {0.0f, 0.0f}, true);
+    s.wall("Enemy", {1.2f, 0.0f}, {0.5f, 0.5f}, true);
+    s.world.frames(2);
+    EXPECT_EQ(count(s.calls, "Sphere triggerEnter Enemy"), 0);
+    for (int i = 0; i < 30; ++i) {
+        const float size = 1.0f + 0.1f * i;
+        sphere.transform().setLocalScale({size, size, 1.0f});
+        s.world.frames(1);
+    }
+    EXPECT_EQ(count(s.calls, "Sphere triggerEnter Enemy"), 1);
+    EXPECT_EQ(count(s.calls, "Sphere triggerExit Enemy"), 0);
+}
+
+TEST(Contacts, LockedBodiesHoldStillUntilUnlocked) {
+    Scene2 s;
+    GameObject& missile = s.mover("Missile", {0.0f, 0.0f}, {3.0f, 0.0f}, true);
+    auto* body = missile.getComponent<Rigidbody>();
+    body->lockCompletely();
+    body->setVelocity({5.0f, 5.0f});
+    body->addImpulse({10.0f, 0.0f});
+    s.world.frames(30);
+    EXPECT_EQ(missile.transform().position().xy(), Vec2(0.0f, 0.0f));
+    body->unlock();
+    body->setVelocity({0.0f, 1.0f});
+    s.world.frames(60);
+    EXPECT_NEAR(missile.transform().position().y, 1.0f, 0.05f);
+}
