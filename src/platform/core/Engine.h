@@ -23,6 +23,13 @@ namespace platform {
 
 using SceneBuilder = std::function<void(Scene&)>;
 
+// The drawable area in pixels. Headless runs use the default.
+struct Screen {
+    int width = 1280;
+    int height = 720;
+    float aspect() const { return height > 0 ? static_cast<float>(width) / height : 1.0f; }
+};
+
 class Engine {
   public:
     Engine();
@@ -35,6 +42,8 @@ class Engine {
     const Time& time() const { return time_; }
     PreferenceStore& prefs() { return prefs_; }
     Input& input() { return input_; }
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
 
     void registerScene(std::string name, SceneBuilder builder);
     bool hasScene(std::string_view name) const;
@@ -61,6 +70,7 @@ class Engine {
     Time time_;
     PreferenceStore prefs_;
     Input input_;
+    Screen screen_;
     std::map<std::string, SceneBuilder, std::less<>> builders_;
     std::unique_ptr<Scene> scene_;
     std::string pendingScene_;
