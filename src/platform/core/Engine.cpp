@@ -73,6 +73,7 @@ void Engine::runFrame(double realSeconds) {
     }
     if (drawPhase) drawPhase();
     if (scene_) scene_->destroyMarked(time_.time);
+    audio_.advance(real);
     input_.endFrame();
     if (!pendingScene_.empty()) {
         std::string next = std::move(pendingScene_);

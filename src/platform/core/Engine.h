@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -42,6 +43,7 @@ class Engine {
     const Time& time() const { return time_; }
     PreferenceStore& prefs() { return prefs_; }
     Input& input() { return input_; }
+    AudioSystem& audio() { return audio_; }
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }
 
@@ -68,6 +70,7 @@ class Engine {
     void switchScene(const std::string& name);
 
     Time time_;
+    AudioSystem audio_;
     PreferenceStore prefs_;
     Input input_;
     Screen screen_;

@@ -1,0 +1,60 @@
+// A sound source on an object: plays clips once at its volume and pitch, or,
+// with `loop` set, plays its clip as the scene's music (one music track at a
+// time, muffled by an AudioLowPassFilter on the same object). Changing the
+// volume also changes what it is playing now. Its sounds stop with its object.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Behaviour.h"
+
+namespace platform {
+
+using ClipRef = std::shared_ptr<const AudioClip>;
+
+class AudioSource : public Behaviour {
+  public:
+    SKYLULL_COMPONENT(AudioSource)
+
+    ClipRef clip;
+    float volume = 1.0f;
+    float pitch = 1.0f;
+    bool loop = false;
+    bool playOnAwake = false;
+
+    // Plays `clip` (music when `loop` is set).
+    void play();
+    void stop();
+    // Plays `oneShot` once at volume × `volumeScale` and the current pitch.
+    void playOneShot(const ClipRef& oneShot, float volumeScale = 1.0f);
+    bool playingMusic() const { return musicPlaying_; }
+
+    void start() override;
+    void lateUpdate() override;
+    void describe(Description& out) const override;
+
+  protected:
+    void onAttach() override;
+    void onDetach() override;
+
+  private:
+    std::uint32_t group_ = 0;
+    bool musicPlaying_ = false;
+    float appliedVolume_ = -1.0f;
+};
+
+// The low-pass filter on the music played by the AudioSource on its object.
+class AudioLowPassFilter : public Behaviour {
+  public:
+    SKYLULL_COMPONENT(AudioLowPassFilter)
+
+    // Hz; 22000 leaves the music as it is.
+    float cutoffFrequency = 5000.0f;
+
+    void lateUpdate() override;
+    void describe(Description& out) const override;
+};
+
+}  // namespace platform
