@@ -30,8 +30,11 @@ constexpr float kSteerSpeed = 4.0f;
 constexpr float kBounceSpeed = 5.0f;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
-Vec2 targetAt(double t) {
-    return {static_cast<float>(std::sin(t * 0.7) * 8.0), static_cast<float>(std::cos(t) * 8.0)};
+// Each chaser follows its own point going round a circle, so the chasers stay
+// spread out and the scene looks the same from frame to frame.
+Vec2 targetAt(double t, int chaser) {
+    const double a = t * 0.5 + chaser * (6.2831853 / kSteered);
+    return {static_cast<float>(std::cos(a) * 8.0), static_cast<float>(std::sin(a) * 8.0)};
 }
 
 Vec2 steer(Vec2 position, Vec2 target) {
@@ -43,10 +46,12 @@ Vec2 steer(Vec2 position, Vec2 target) {
 class Chaser : public Behaviour {
   public:
     SKYLULL_COMPONENT(Chaser)
+    int index = 0;
     int contacts = 0;
     void start() override { body = gameObject().getComponent<Rigidbody>(); }
     void update() override {
-        body->setVelocity(steer(gameObject().transform().position().xy(), targetAt(time().time)));
+        body->setVelocity(
+            steer(gameObject().transform().position().xy(), targetAt(time().time, index)));
     }
     void onTriggerEnter(const Contact&) override { ++contacts; }
     void onTriggerStay(const Contact&) override { ++contacts; }
@@ -90,7 +95,7 @@ void buildScene(Scene& scene) {
         body.setFixedRotation(true);
         o.addComponent<Shape>(ShapeGeometry::circle(0.6f), true);
         if (i < kSteered) {
-            o.addComponent<Chaser>();
+            o.addComponent<Chaser>().index = i;
         } else {
             o.addComponent<Shape>(ShapeGeometry::circle(0.3f), false, kBouncy);
             body.setVelocity(layout.velocities[i]);
@@ -165,8 +170,10 @@ void BM_Box2dAlone(benchmark::State& state) {
             world.Step(0.02f, 8, 3);
             accumulator -= 0.02;
         }
-        for (b2Body* body : steered) {
-            const Vec2 v = steer({body->GetPosition().x, body->GetPosition().y}, targetAt(clock));
+        for (std::size_t i = 0; i < steered.size(); ++i) {
+            b2Body* body = steered[i];
+            const Vec2 v = steer({body->GetPosition().x, body->GetPosition().y},
+                                 targetAt(clock, static_cast<int>(i)));
             body->SetLinearVelocity({v.x, v.y});
         }
     };

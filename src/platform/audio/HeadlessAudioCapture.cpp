@@ -31,10 +31,16 @@ void HeadlessAudioCapture::advance(double seconds) {
     while (remaining > 0) {
         const int frames = static_cast<int>(std::min<std::uint64_t>(remaining, kChunkFrames));
         mixer_.mix(chunk_.data(), frames);
-        for (int i = 0; i < frames && capacityFrames_ > 0; ++i) {
-            std::copy_n(chunk_.begin() + i * kOutputChannels, kOutputChannels,
+        // Copied in at most two runs, split where the ring wraps.
+        std::size_t copied = 0;
+        while (capacityFrames_ > 0 && copied < static_cast<std::size_t>(frames)) {
+            const std::size_t run =
+                std::min(static_cast<std::size_t>(frames) - copied, capacityFrames_ - writeFrame_);
+            std::copy_n(chunk_.begin() + static_cast<std::ptrdiff_t>(copied * kOutputChannels),
+                        run * kOutputChannels,
                         ring_.begin() + static_cast<std::ptrdiff_t>(writeFrame_ * kOutputChannels));
-            writeFrame_ = (writeFrame_ + 1) % capacityFrames_;
+            writeFrame_ = (writeFrame_ + run) % capacityFrames_;
+            copied += run;
         }
         keptFrames_ = std::min(capacityFrames_, keptFrames_ + static_cast<std::size_t>(frames));
         renderedFrames_ += static_cast<std::uint64_t>(frames);

@@ -235,6 +235,19 @@ void Mixer::renderMusicDeck(MusicDeck& deck, int frames) {
 }
 
 void Mixer::renderBlock(float* out, int frames) {
+    const bool musicOn = music_.active || outgoingMusic_.active;
+    if (musicOn) {
+        filterTailFrames_ = kSampleRate / 10;
+    } else {
+        filterTailFrames_ = std::max(0, filterTailFrames_ - frames);
+    }
+    const bool voicesOn =
+        std::any_of(voices_.begin(), voices_.end(), [](const Voice& v) { return v.active; });
+    if (!musicOn && !voicesOn && filterTailFrames_ == 0 && masterVolume_.settled() &&
+        musicVolume_.settled()) {
+        std::fill_n(out, static_cast<std::size_t>(frames) * kOutputChannels, 0.0f);
+        return;
+    }
     std::fill_n(bus_.begin(), frames, 0.0f);
     std::fill_n(musicBus_.begin(), frames, 0.0f);
     if (music_.active) renderMusicDeck(music_, frames);

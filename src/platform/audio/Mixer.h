@@ -120,6 +120,9 @@ class Mixer {
     GainGlide musicVolume_;
     LowPassFilter musicFilter_;
     GainGlide masterVolume_;
+    // Frames the music filter still rings after the last music played; while
+    // it is 0 and nothing plays, a block is plain silence and costs nothing.
+    int filterTailFrames_ = 0;
     std::array<float, kBlockFrames> bus_{};
     std::array<float, kBlockFrames> musicBus_{};
 };

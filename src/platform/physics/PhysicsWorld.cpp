@@ -196,9 +196,8 @@ void PhysicsWorld::deliverStays() {
     // so the map does not change under this loop.
     for (const auto& [key, touch] : touching_) {
         if (touch.sinceStep >= stepCount_) continue;
-        const Vec2 mid = (touch.a->gameObject().transform().position().xy() +
-                          touch.b->gameObject().transform().position().xy()) *
-                         0.5f;
+        const Vec2 mid =
+            (toVec(touch.a->body_->GetPosition()) + toVec(touch.b->body_->GetPosition())) * 0.5f;
         notifyPair(*touch.a, *touch.b, touch.trigger, Call::Stay, mid, {});
     }
 }
@@ -212,13 +211,19 @@ void PhysicsWorld::notifyPair(Shape& a, Shape& b, bool trigger, Call call, Vec2 
 
 void PhysicsWorld::notify(Shape& own, Shape& other, bool trigger, Call call, Vec2 point,
                           Vec2 normal) {
+    GameObject& object = own.gameObject();
+    // A shape on a child also reports to the object that carries its body.
+    GameObject* bodyObject = own.rigidbody_ ? &own.rigidbody_->gameObject() : nullptr;
+    if (bodyObject == &object) bodyObject = nullptr;
+    if (object.behaviours().empty() && (!bodyObject || bodyObject->behaviours().empty())) return;
+
     Vec2 relative;
     if (other.body_ && own.body_) {
         relative = toVec(other.body_->GetLinearVelocity()) - toVec(own.body_->GetLinearVelocity());
     }
     const Contact contact{other.gameObject(), other, own, point, normal, relative};
-    auto callAll = [&](GameObject& object) {
-        const auto& behaviours = object.behaviours();
+    auto callAll = [&](GameObject& target) {
+        const auto& behaviours = target.behaviours();
         // By index: a handler may add components to its own object.
         for (std::size_t i = 0; i < behaviours.size(); ++i) {
             Behaviour* b = behaviours[i];
@@ -236,12 +241,8 @@ void PhysicsWorld::notify(Shape& own, Shape& other, bool trigger, Call call, Vec
             }
         }
     };
-    GameObject& object = own.gameObject();
     callAll(object);
-    // A shape on a child also reports to the object that carries its body.
-    if (own.rigidbody_ && &own.rigidbody_->gameObject() != &object) {
-        callAll(own.rigidbody_->gameObject());
-    }
+    if (bodyObject) callAll(*bodyObject);
 }
 
 void PhysicsWorld::reattach(GameObject& root) {
