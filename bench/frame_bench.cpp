@@ -85,7 +85,7 @@ void buildScene(Scene& scene) {
     for (int i = 0; i < 4; ++i) {
         GameObject& wall = scene.createObject("Wall");
         wall.transform().setPosition(kWallCentres[i]);
-        wall.addComponent<Shape>(ShapeGeometry::box(kWallSizes[i]), false, kBouncy);
+        wall.addComponent<Shape>(ShapeDef::box(kWallSizes[i]), false, kBouncy);
     }
     for (int i = 0; i < kSteered + kBouncing; ++i) {
         GameObject& o = scene.createObject(i < kSteered ? "Chaser" : "Bouncer");
@@ -93,11 +93,11 @@ void buildScene(Scene& scene) {
         auto& body = o.addComponent<Rigidbody>();
         body.setGravityScale(0.0f);
         body.setFixedRotation(true);
-        o.addComponent<Shape>(ShapeGeometry::circle(0.6f), true);
+        o.addComponent<Shape>(ShapeDef::circle(0.6f), true);
         if (i < kSteered) {
             o.addComponent<Chaser>().index = i;
         } else {
-            o.addComponent<Shape>(ShapeGeometry::circle(0.3f), false, kBouncy);
+            o.addComponent<Shape>(ShapeDef::circle(0.3f), false, kBouncy);
             body.setVelocity(layout.velocities[i]);
         }
     }

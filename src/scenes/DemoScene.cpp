@@ -97,11 +97,11 @@ void buildDemoScene(Scene& scene) {
     GameObject& ground = scene.createObject("Ground");
     ground.tag = "ground";
     ground.transform().setPosition(Vec2{0.0f, kGroundHeight - 0.5f});
-    ground.addComponent<Shape>(ShapeGeometry::box({40.0f, 1.0f}), false);
+    ground.addComponent<Shape>(ShapeDef::box({40.0f, 1.0f}), false);
 
     const TemplateRef ring = makeTemplate("Ring", [](GameObject& root) {
         root.tag = "ring";
-        root.addComponent<Shape>(ShapeGeometry::circle(0.6f), true);
+        root.addComponent<Shape>(ShapeDef::circle(0.6f), true);
     });
     scene.instantiate(ring, {3.0f, 0.0f});
 
@@ -110,7 +110,7 @@ void buildDemoScene(Scene& scene) {
     auto& body = flyer.addComponent<Rigidbody>();
     body.setGravityScale(0.0f);
     body.setFixedRotation(true);
-    flyer.addComponent<Shape>(ShapeGeometry::circle(0.4f), false);
+    flyer.addComponent<Shape>(ShapeDef::circle(0.4f), false);
     flyer.addComponent<DemoFlyer>().ringTemplate = ring;
 
     scene.createObject("Sparks").addComponent<SparkFountain>();

@@ -69,30 +69,30 @@ constexpr float kTinySize = 4.0f * b2_linearSlop;
 
 }  // namespace
 
-ShapeGeometry ShapeGeometry::box(Vec2 size, Vec2 offset) {
-    ShapeGeometry g;
+ShapeDef ShapeDef::box(Vec2 size, Vec2 offset) {
+    ShapeDef g;
     g.kind = Kind::Box;
     g.size = size;
     g.offset = offset;
     return g;
 }
 
-ShapeGeometry ShapeGeometry::circle(float radius, Vec2 offset) {
-    ShapeGeometry g;
+ShapeDef ShapeDef::circle(float radius, Vec2 offset) {
+    ShapeDef g;
     g.kind = Kind::Circle;
     g.radius = radius;
     g.offset = offset;
     return g;
 }
 
-ShapeGeometry ShapeGeometry::polygon(std::vector<Vec2> points) {
-    ShapeGeometry g;
+ShapeDef ShapeDef::polygon(std::vector<Vec2> points) {
+    ShapeDef g;
     g.kind = Kind::Polygon;
     g.points = std::move(points);
     return g;
 }
 
-Shape::Shape(ShapeGeometry geometry, bool sensor, ShapeMaterial material)
+Shape::Shape(ShapeDef geometry, bool sensor, ShapeMaterial material)
     : geometry_(std::move(geometry)), sensor_(sensor), material_(material) {}
 
 void Shape::onAttach() {
@@ -134,8 +134,8 @@ void Shape::build() {
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     b2CircleShape circle;
     b2PolygonShape polygon;
-    def.shape = geometry_.kind == ShapeGeometry::Kind::Circle ? static_cast<b2Shape*>(&circle)
-                                                              : static_cast<b2Shape*>(&polygon);
+    def.shape = geometry_.kind == ShapeDef::Kind::Circle ? static_cast<b2Shape*>(&circle)
+                                                         : static_cast<b2Shape*>(&polygon);
     // A placeholder outline; syncGeometry writes the real one below.
     polygon.SetAsBox(kTinySize, kTinySize);
     circle.m_radius = kTinySize;
@@ -174,7 +174,7 @@ void Shape::syncGeometry() {
 
     auto place = [&](Vec2 p) { return offset + rotated({p.x * scale.x, p.y * scale.y}, angle); };
     b2Shape* shape = fixture_->GetShape();
-    if (geometry_.kind == ShapeGeometry::Kind::Circle) {
+    if (geometry_.kind == ShapeDef::Kind::Circle) {
         auto* circle = static_cast<b2CircleShape*>(shape);
         const Vec2 centre = place(geometry_.offset);
         circle->m_p.Set(centre.x, centre.y);
@@ -182,7 +182,7 @@ void Shape::syncGeometry() {
         circle->m_radius = std::max(geometry_.radius * s, kTinySize);
     } else {
         std::vector<Vec2> corners;
-        if (geometry_.kind == ShapeGeometry::Kind::Box) {
+        if (geometry_.kind == ShapeDef::Kind::Box) {
             const Vec2 h = geometry_.size * 0.5f;
             for (const Vec2 c :
                  {Vec2{-h.x, -h.y}, Vec2{h.x, -h.y}, Vec2{h.x, h.y}, Vec2{-h.x, h.y}}) {
@@ -195,8 +195,7 @@ void Shape::syncGeometry() {
         reduceTo(hull, b2_maxPolygonVertices);
         auto* polygon = static_cast<b2PolygonShape*>(shape);
         if (hull.size() < 3 || hullArea(hull) < kTinySize * kTinySize) {
-            if (geometry_.kind == ShapeGeometry::Kind::Polygon && scale.x != 0.0f &&
-                scale.y != 0.0f) {
+            if (geometry_.kind == ShapeDef::Kind::Polygon && scale.x != 0.0f && scale.y != 0.0f) {
                 Log::warning("Shape on \"" + gameObject().name +
                              "\" has no area; using a tiny box instead.");
             }

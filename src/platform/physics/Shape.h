@@ -17,7 +17,7 @@ namespace platform {
 
 class Rigidbody;
 
-struct ShapeGeometry {
+struct ShapeDef {
     enum class Kind { Box, Circle, Polygon };
     Kind kind = Kind::Box;
     Vec2 size{1.0f, 1.0f};     // box: full width and height
@@ -25,9 +25,9 @@ struct ShapeGeometry {
     std::vector<Vec2> points;  // polygon: convex outline (its hull is used), 3 to 8 points
     Vec2 offset;               // centre in the object's space
 
-    static ShapeGeometry box(Vec2 size, Vec2 offset = {});
-    static ShapeGeometry circle(float radius, Vec2 offset = {});
-    static ShapeGeometry polygon(std::vector<Vec2> points);
+    static ShapeDef box(Vec2 size, Vec2 offset = {});
+    static ShapeDef circle(float radius, Vec2 offset = {});
+    static ShapeDef polygon(std::vector<Vec2> points);
 };
 
 struct ShapeMaterial {
@@ -42,14 +42,14 @@ class Shape : public Component {
   public:
     SKYLULL_COMPONENT(Shape)
 
-    Shape(ShapeGeometry geometry, bool sensor, ShapeMaterial material = {});
+    Shape(ShapeDef geometry, bool sensor, ShapeMaterial material = {});
 
     bool isSensor() const { return sensor_; }
     void setSensor(bool sensor);
     // A disabled shape touches nothing; its contacts end at the next step.
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
-    const ShapeGeometry& geometry() const { return geometry_; }
+    const ShapeDef& geometry() const { return geometry_; }
 
     Rigidbody* attachedRigidbody() const { return rigidbody_; }
     // Creation order number; contact reports use it for a stable order.
@@ -71,7 +71,7 @@ class Shape : public Component {
     void syncGeometry();
     void fixtureGone() { fixture_ = nullptr; }
 
-    ShapeGeometry geometry_;
+    ShapeDef geometry_;
     bool sensor_;
     bool enabled_ = true;
     ShapeMaterial material_;

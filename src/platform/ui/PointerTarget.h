@@ -25,6 +25,14 @@ class PointerTarget {
     virtual void onPointerUp(const PointerEvent&, bool /*inside*/) {}
     // The mouse wheel over the widget (scrolling containers).
     virtual void onScroll(Vec2 /*delta*/) {}
+
+    // False for widgets that only take taps (buttons, text fields): a drag that
+    // starts on one of them inside a scrolling container is handed to the
+    // container, so a list full of buttons still scrolls under a finger.
+    virtual bool drags() const { return true; }
+    // True for scrolling containers: they take the wheel, and the drags that
+    // widgets inside them hand over.
+    virtual bool scrolls() const { return false; }
 };
 
 }  // namespace platform

@@ -28,7 +28,7 @@ struct Scene2 {
         auto& body = o.addComponent<Rigidbody>();
         body.setGravityScale(0.0f);
         body.setVelocity(velocity);
-        o.addComponent<Shape>(ShapeGeometry::circle(0.5f), sensor);
+        o.addComponent<Shape>(ShapeDef::circle(0.5f), sensor);
         o.addComponent<Recorder>().calls = &calls;
         return o;
     }
@@ -36,7 +36,7 @@ struct Scene2 {
     GameObject& wall(const std::string& name, Vec2 at, Vec2 size, bool sensor) {
         GameObject& o = world.scene().createObject(name);
         o.transform().setPosition(at);
-        o.addComponent<Shape>(ShapeGeometry::box(size), sensor);
+        o.addComponent<Shape>(ShapeDef::box(size), sensor);
         o.addComponent<Recorder>().calls = &calls;
         return o;
     }
@@ -140,9 +140,8 @@ class Witness : public Behaviour {
 TEST(Contacts, DestroyingAndCopyingInsideAHandlerIsSafe) {
     Scene2 s;
     GameObject& hammer = s.mover("Hammer", {-2.0f, 0.0f}, {5.0f, 0.0f}, true);
-    hammer.addComponent<Breaker>().shard = makeTemplate("Shard", [](GameObject& root) {
-        root.addComponent<Shape>(ShapeGeometry::circle(0.2f), true);
-    });
+    hammer.addComponent<Breaker>().shard = makeTemplate(
+        "Shard", [](GameObject& root) { root.addComponent<Shape>(ShapeDef::circle(0.2f), true); });
     auto& witness = hammer.addComponent<Witness>();
     Ref<GameObject> glass(s.wall("Glass", {0.0f, 0.0f}, {0.5f, 0.5f}, true));
     s.world.frames(60);

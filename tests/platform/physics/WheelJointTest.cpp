@@ -14,18 +14,17 @@ namespace {
 GameObject& buildCart(Scene& scene, WheelJoint*& drive) {
     GameObject& ground = scene.createObject("Ground");
     ground.transform().setPosition(Vec2{0.0f, -0.5f});
-    ground.addComponent<Shape>(ShapeGeometry::box({200.0f, 1.0f}), false,
+    ground.addComponent<Shape>(ShapeDef::box({200.0f, 1.0f}), false,
                                ShapeMaterial{1.0f, 0.9f, 0.0f});
     GameObject& chassis = scene.createObject("Chassis");
     chassis.transform().setPosition(Vec2{0.0f, 1.0f});
     chassis.addComponent<Rigidbody>().setMass(2.0f);
-    chassis.addComponent<Shape>(ShapeGeometry::box({2.0f, 0.5f}), false);
+    chassis.addComponent<Shape>(ShapeDef::box({2.0f, 0.5f}), false);
     for (const float x : {-0.8f, 0.8f}) {
         GameObject& wheel = scene.createObject("Wheel");
         wheel.transform().setPosition(Vec2{x, 0.4f});
         auto& body = wheel.addComponent<Rigidbody>();
-        wheel.addComponent<Shape>(ShapeGeometry::circle(0.4f), false,
-                                  ShapeMaterial{1.0f, 0.9f, 0.0f});
+        wheel.addComponent<Shape>(ShapeDef::circle(0.4f), false, ShapeMaterial{1.0f, 0.9f, 0.0f});
         auto& joint = chassis.addComponent<WheelJoint>(Ref<Rigidbody>(body), Vec2{x, -0.6f});
         if (x < 0.0f) drive = &joint;
     }
