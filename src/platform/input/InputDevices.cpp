@@ -1,0 +1,26 @@
+#include "platform/input/InputDevices.h"
+
+#include "platform/input/KeyboardSticks.h"
+
+namespace platform {
+
+void InputDevices::handle(const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        pointers_.releaseAll(pending_);
+        return;
+    }
+    pointers_.handle(event, pending_);
+    gamepads_.handle(event);
+}
+
+void InputDevices::writeFrame(Input& input, std::span<const Uint8> keyboard) {
+    for (const PointerEvent& event : pending_) input.pushPointer(event);
+    pending_.clear();
+    for (int player = 1; player <= Input::kPlayers; ++player) {
+        const Vec2 pad = gamepads_.stick(player);
+        const bool padMoved = pad.x != 0.0f || pad.y != 0.0f;
+        input.setHeldStick(player, padMoved ? pad : KeyboardSticks::read(player, keyboard));
+    }
+}
+
+}  // namespace platform
