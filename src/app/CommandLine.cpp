@@ -13,10 +13,10 @@ bool parseCount(const std::string& text, std::uint64_t& out) {
 }  // namespace
 
 std::string usageText() {
-    return "usage: skylull [--scene NAME] [--prefs FILE] [--resources DIR] [--seed S] [--frames "
-           "N]\n"
+    return "usage: skylull [--scene NAME] [--prefs FILE] [--resources DIR] [--seed S]\n"
+           "               [--frames N [--screenshot FILE]]\n"
            "       skylull --headless --scene NAME --frames N [--seed S] [--prefs FILE]\n"
-           "               [--script FILE] [--dump FILE] [--resources DIR]\n";
+           "               [--script FILE] [--dump FILE] [--screenshot FILE] [--resources DIR]\n";
 }
 
 std::variant<Options, std::string> parseCommandLine(const std::vector<std::string>& arguments) {
@@ -50,6 +50,8 @@ std::variant<Options, std::string> parseCommandLine(const std::vector<std::strin
             options.script = value;
         } else if (flag == "--dump") {
             options.dump = value;
+        } else if (flag == "--screenshot") {
+            options.screenshot = value;
         } else if (flag == "--resources") {
             options.resources = value;
         } else {
@@ -62,6 +64,7 @@ std::variant<Options, std::string> parseCommandLine(const std::vector<std::strin
         if (options.frames == 0) return "--headless needs --frames N";
     }
     if (!options.script.empty() && !options.headless) return "--script needs --headless";
+    if (!options.screenshot.empty() && options.frames == 0) return "--screenshot needs --frames N";
     return options;
 }
 

@@ -21,6 +21,7 @@ struct Options {
     std::filesystem::path prefs;  // empty: the user's data folder
     std::filesystem::path script;
     std::filesystem::path dump;
+    std::filesystem::path screenshot;  // saved after the last frame (--frames N)
     std::filesystem::path resources;
 };
 

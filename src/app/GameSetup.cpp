@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "art/ArtCatalog.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -26,6 +27,7 @@ bool setUpGame(platform::Engine& engine, const Options& options) {
         const auto path = platform::PreferenceStore::defaultPath();
         if (!path.empty()) engine.prefs().open(path);
     }
+    art::registerArt();
     scenes::registerScenes(engine);
     const std::string first = options.scene.empty() ? scenes::kFirstScene : options.scene;
     return engine.startScene(first);

@@ -2,13 +2,19 @@
 
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 
+#include "app/DebugOverlay.h"
+#include "app/FrameDrawing.h"
 #include "app/GameSetup.h"
+#include "app/InputRouting.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Screenshot.h"
+#include "platform/ui/CanvasRenderer.h"
 
 namespace app {
 
@@ -39,18 +45,40 @@ int runHeadless(const Options& options) {
         if (!loaded) return 2;
         script = std::move(*loaded);
     }
-    platform::Engine engine;
-    if (!setUpGame(engine, options)) {
-        std::cerr << "skylull: no scene named \"" << options.scene << "\"\n";
-        return 2;
+    int code = 0;
+    {
+        platform::Engine engine;
+        // Only a run that saves a picture draws at all; the others skip drawing.
+        std::unique_ptr<platform::OffscreenTarget> target;
+        if (!options.screenshot.empty()) {
+            target = std::make_unique<platform::OffscreenTarget>(engine.screen().width,
+                                                                 engine.screen().height);
+        }
+        if (!setUpGame(engine, options)) {
+            std::cerr << "skylull: no scene named \"" << options.scene << "\"\n";
+            return 2;
+        }
+        ScriptPlayer player(std::move(script));
+        InputRouting routing;
+        DebugOverlay overlay;
+        engine.inputPhase = [&] {
+            player.apply(engine, engine.time().frameCount);
+            routing.route(engine, overlay);
+        };
+        for (std::uint64_t frame = 0; frame < options.frames; ++frame) {
+            const bool last = frame + 1 == options.frames;
+            engine.drawPhase = [&] {
+                if (target && target->valid() && last)
+                    drawFrame(target->renderer(), engine, overlay);
+            };
+            overlay.recordFrame(kHeadlessFrameSeconds);
+            engine.runFrame(kHeadlessFrameSeconds);
+        }
+        if (target && !target->savePng(options.screenshot)) code = 1;
+        if (!options.dump.empty() && !writeStateDump(engine, options.dump)) code = 1;
+        platform::releaseCanvasTextures();
     }
-    ScriptPlayer player(std::move(script));
-    engine.inputPhase = [&] { player.apply(engine, engine.time().frameCount); };
-    for (std::uint64_t frame = 0; frame < options.frames; ++frame) {
-        engine.runFrame(kHeadlessFrameSeconds);
-    }
-    if (!options.dump.empty() && !writeStateDump(engine, options.dump)) return 1;
-    return 0;
+    return code;
 }
 
 }  // namespace app

@@ -2,12 +2,23 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <ctime>
 #include <iostream>
+#include <span>
 
+#include "app/DebugOverlay.h"
+#include "app/FrameDrawing.h"
 #include "app/GameSetup.h"
+#include "app/InputRouting.h"
 #include "platform/core/Engine.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/render/PhysicsDebugView.h"
+#include "platform/core/Log.h"
+#include "platform/device/UserData.h"
+#include "platform/input/InputDevices.h"
+#include "platform/input/PointerMapping.h"
+#include "platform/render/Screenshot.h"
+#include "platform/ui/CanvasRenderer.h"
+#include "platform/ui/KeyboardFocus.h"
 
 namespace app {
 
@@ -16,13 +27,67 @@ namespace {
 constexpr int kStartWidth = 1280;
 constexpr int kStartHeight = 720;
 
-// Arrows or WASD steer player 1, IJKL player 2.
-platform::Vec2 keyboardStick(const Uint8* keys, SDL_Scancode left, SDL_Scancode right,
-                             SDL_Scancode up, SDL_Scancode down) {
-    platform::Vec2 v{static_cast<float>(keys[right] - keys[left]),
-                     static_cast<float>(keys[up] - keys[down])};
-    const float length = v.length();
-    return length > 1.0f ? v / length : v;
+// "screenshot-20261222-213005.png" in the player's data folder.
+std::filesystem::path screenshotPath() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char name[64];
+    std::strftime(name, sizeof name, "screenshot-%Y%m%d-%H%M%S.png", &local);
+    return platform::userDataDir() / name;
+}
+
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+
+    bool open() {
+        window =
+            SDL_CreateWindow("Skylull", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartWidth,
+                             kStartHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window) return false;
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        // No graphics driver: the software renderer still plays the game.
+        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        return renderer != nullptr;
+    }
+    ~Window() {
+        platform::releaseCanvasTextures();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+    }
+    void toggleFullscreen() const {
+        const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+};
+
+// The keys the window handles itself; true when `event` was one of them.
+bool windowKey(const SDL_Event& event, const Window& window, bool& screenshotAsked) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+    switch (event.key.keysym.sym) {
+        case SDLK_F11:
+            window.toggleFullscreen();
+            return true;
+        case SDLK_F12:
+            screenshotAsked = true;
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Typing into the focused text field.
+void textEntry(const SDL_Event& event) {
+    auto& focus = platform::KeyboardFocus::shared();
+    if (event.type == SDL_TEXTINPUT) focus.typeText(event.text.text);
+    if (event.type != SDL_KEYDOWN || !focus.wantsTextInput()) return;
+    const SDL_Keycode key = event.key.keysym.sym;
+    if (key == SDLK_BACKSPACE) focus.backspace();
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) focus.enter();
+    if (key == SDLK_v && (event.key.keysym.mod & KMOD_CTRL)) focus.paste();
 }
 
 }  // namespace
@@ -32,71 +97,96 @@ int runWindowed(const Options& options) {
         std::cerr << "skylull: cannot start SDL video: " << SDL_GetError() << "\n";
         return 1;
     }
-    SDL_Window* window =
-        SDL_CreateWindow("Skylull", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartWidth,
-                         kStartHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer =
-        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-    if (!renderer) {
-        std::cerr << "skylull: cannot open a window: " << SDL_GetError() << "\n";
-        if (window) SDL_DestroyWindow(window);
-        SDL_Quit();
-        return 1;
-    }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-
     int code = 0;
     {
+        Window window;
+        if (!window.open()) {
+            std::cerr << "skylull: cannot open a window: " << SDL_GetError() << "\n";
+            SDL_Quit();
+            return 1;
+        }
         platform::Engine engine;
-        if (!setUpGame(engine, options)) {
+        engine.audio().openDevice();
+        platform::InputDevices devices;
+        devices.start();
+        InputRouting routing;
+        DebugOverlay overlay;
+        bool running = setUpGame(engine, options);
+        if (!running) {
             std::cerr << "skylull: no scene named \"" << options.scene << "\"\n";
             code = 2;
         }
-        bool running = code == 0;
+        bool screenshotAsked = false;
+        platform::Vec2 drawable;
+
         engine.inputPhase = [&] {
+            int w = 0, h = 0, dw = 0, dh = 0;
+            SDL_GetWindowSize(window.window, &w, &h);
+            SDL_GetRendererOutputSize(window.renderer, &dw, &dh);
+            engine.screen() = {dw, dh};
+            drawable = {static_cast<float>(dw), static_cast<float>(dh)};
+            devices.setWindowSize({static_cast<float>(w), static_cast<float>(h)}, drawable);
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
                 if (event.type == SDL_QUIT) running = false;
+                if (windowKey(event, window, screenshotAsked)) continue;
+                textEntry(event);
                 if (event.type == SDL_KEYDOWN && !event.key.repeat) {
-                    if (event.key.keysym.sym == SDLK_F11) {
-                        const bool full =
-                            SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                    }
                     engine.input().pressKey(SDL_GetKeyName(event.key.keysym.sym));
                 }
+                if (event.type == SDL_MOUSEWHEEL && engine.hasActiveScene()) {
+                    int mx = 0, my = 0;
+                    SDL_GetMouseState(&mx, &my);
+                    const platform::Vec2 at = platform::canvasPoint(
+                        platform::drawablePoint({static_cast<float>(mx), static_cast<float>(my)},
+                                                {static_cast<float>(w), static_cast<float>(h)},
+                                                drawable),
+                        drawable);
+                    routing.router().routeScroll(
+                        engine.scene(), at,
+                        {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
+                }
+                devices.handle(event);
             }
-            const Uint8* keys = SDL_GetKeyboardState(nullptr);
-            const auto one = keyboardStick(keys, SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT,
-                                           SDL_SCANCODE_UP, SDL_SCANCODE_DOWN);
-            const auto wasd =
-                keyboardStick(keys, SDL_SCANCODE_A, SDL_SCANCODE_D, SDL_SCANCODE_W, SDL_SCANCODE_S);
-            engine.input().setHeldStick(1, one.length() > 0.0f ? one : wasd);
-            engine.input().setHeldStick(2, keyboardStick(keys, SDL_SCANCODE_J, SDL_SCANCODE_L,
-                                                         SDL_SCANCODE_I, SDL_SCANCODE_K));
+            int keyCount = 0;
+            const Uint8* keys = SDL_GetKeyboardState(&keyCount);
+            devices.writeFrame(engine.input(),
+                               std::span<const Uint8>(keys, static_cast<std::size_t>(keyCount)));
+            routing.route(engine, overlay);
+            if (platform::KeyboardFocus::shared().wantsTextInput() != SDL_IsTextInputActive()) {
+                if (platform::KeyboardFocus::shared().wantsTextInput()) {
+                    SDL_StartTextInput();
+                } else {
+                    SDL_StopTextInput();
+                }
+            }
         };
+        std::uint64_t frame = 0;
         engine.drawPhase = [&] {
-            int w = 0;
-            int h = 0;
-            SDL_GetRendererOutputSize(renderer, &w, &h);
-            SDL_SetRenderDrawColor(renderer, 38, 64, 110, 255);
-            SDL_RenderClear(renderer);
-            if (engine.hasActiveScene()) {
-                platform::drawPhysicsOutlines(renderer, engine.scene().physics().world(), {}, w, h);
+            drawFrame(window.renderer, engine, overlay);
+            const bool lastFrame = options.frames != 0 && frame + 1 >= options.frames;
+            if (lastFrame && !options.screenshot.empty()) {
+                if (!platform::saveRendererPng(window.renderer, options.screenshot)) code = 1;
             }
-            SDL_RenderPresent(renderer);
+            if (screenshotAsked) {
+                screenshotAsked = false;
+                const auto path = screenshotPath();
+                if (platform::saveRendererPng(window.renderer, path)) {
+                    platform::Log::info("Screenshot saved to " + path.string());
+                }
+            }
+            SDL_RenderPresent(window.renderer);
         };
-        Uint64 last = SDL_GetPerformanceCounter();
-        for (std::uint64_t frame = 0; running; ++frame) {
-            const Uint64 now = SDL_GetPerformanceCounter();
-            const double seconds = static_cast<double>(now - last) / SDL_GetPerformanceFrequency();
+        auto last = std::chrono::steady_clock::now();
+        for (; running; ++frame) {
+            const auto now = std::chrono::steady_clock::now();
+            const double seconds = std::chrono::duration<double>(now - last).count();
             last = now;
+            overlay.recordFrame(seconds);
             engine.runFrame(seconds);
             if (options.frames != 0 && frame + 1 >= options.frames) running = false;
         }
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
     SDL_Quit();
     return code;
 }

@@ -1,12 +1,17 @@
 #include "scenes/SceneCatalog.h"
 
+#include <string>
+
 #include "platform/core/Engine.h"
+#include "scenes/ArcadeScene.h"
 #include "scenes/DemoScene.h"
+#include "scenes/SceneNames.h"
 
 namespace scenes {
 
 void registerScenes(platform::Engine& engine) {
     engine.registerScene("Demo", buildDemoScene);
+    engine.registerScene(std::string(kArcade), buildArcadeScene);
 }
 
 }  // namespace scenes

@@ -7,8 +7,9 @@ class Engine;
 
 namespace scenes {
 
-// The scene a windowed run opens when no --scene is given.
-inline constexpr const char* kFirstScene = "Demo";
+// The scene a windowed run opens when no --scene is given (the menu, once it
+// exists, will take over).
+inline constexpr const char* kFirstScene = "Arcade";
 
 void registerScenes(platform::Engine& engine);
 

@@ -8,6 +8,10 @@ Time& Behaviour::time() const {
     return engine().time();
 }
 
+PreferenceStore& Behaviour::prefs() const {
+    return engine().prefs();
+}
+
 void Behaviour::startSequence(Sequence sequence) {
     scene().scheduler().start(std::move(sequence), *this);
 }

@@ -11,6 +11,7 @@
 
 namespace platform {
 
+class PreferenceStore;
 struct Time;
 
 class Behaviour : public Component {
@@ -34,6 +35,7 @@ class Behaviour : public Component {
 
   protected:
     Time& time() const;
+    PreferenceStore& prefs() const;
     // Runs `sequence` at once up to its first wait; it then resumes in the frame
     // its wait ends, and is dropped if this object is destroyed first.
     void startSequence(Sequence sequence);

@@ -62,7 +62,11 @@ void Engine::runFrame(double realSeconds) {
     time_.realTime += real;
     ++time_.frameCount;
 
-    if (scene_) scene_->scheduler().beginFrame(time_.time, time_.realTime, time_.frameCount);
+    if (scene_) {
+        scene_->scheduler().beginFrame(time_.time, time_.realTime, time_.frameCount);
+        // New objects start before anything reaches them: pointers, contacts, updates.
+        scene_->runStarts();
+    }
     if (inputPhase) inputPhase();
     if (scene_) {
         scene_->runStarts();

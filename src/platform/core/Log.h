@@ -19,6 +19,11 @@ struct LogLine {
 // "info", "warning" or "error".
 std::string_view logLevelName(LogLevel level);
 
+// Text from outside (a stored value, a pasted name) as it may appear in a log
+// line: control characters become \xNN escapes, so they can neither break the
+// line nor forge another one.
+std::string printable(std::string_view text);
+
 class Log {
   public:
     static void info(std::string_view text);

@@ -19,21 +19,9 @@ std::filesystem::path pathFromUtf8(std::string_view text) {
     return std::filesystem::path(std::u8string(text.begin(), text.end()));
 }
 
-// Names can be hostile, so the log shows control characters as escapes rather than letting
-// them break or forge log lines.
-std::string printable(std::string_view name) {
-    std::string shown = "\"";
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
-            shown += escape;
-        } else {
-            shown += c;
-        }
-    }
-    return shown + "\"";
+// Names can be hostile: logged quoted, with control characters escaped.
+std::string quoted(std::string_view name) {
+    return "\"" + printable(name) + "\"";
 }
 
 // Why `name` is not a plain relative resource path, or empty when it is one.
@@ -92,7 +80,7 @@ std::filesystem::path resourceRoot() {
 }
 
 std::optional<std::string> loadTextResource(std::string_view name) {
-    const std::string shownName = printable(name);
+    const std::string shownName = quoted(name);
     if (const std::string_view why = whyNameRefused(name); !why.empty()) {
         Log::warning("Resources: refused the name " + shownName + ": " + std::string(why));
         return std::nullopt;

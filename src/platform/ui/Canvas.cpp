@@ -1,16 +1,31 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 
 namespace platform {
 
 Rect Canvas::rect() const {
+    if (worldSpace) return {{0.0f, 0.0f}, worldSize};
     const float aspect = engine().screen().aspect();
     return {{0.0f, 0.0f}, {kWidth, aspect > 0.0f ? kWidth / aspect : kWidth}};
 }
 
 float Canvas::pixelsPerUnit() const {
-    return engine().screen().width / kWidth;
+    if (!worldSpace) return engine().screen().width / kWidth;
+    const Camera* camera = Camera::main(scene());
+    return camera ? camera->pixelsPerUnit() * worldUnitsPerUnit : 0.0f;
+}
+
+Vec2 Canvas::pixelOrigin() const {
+    if (!worldSpace) return {0.0f, static_cast<float>(engine().screen().height)};
+    const Camera* camera = Camera::main(scene());
+    if (!camera) return {};
+    // The canvas is centred on its object.
+    const Vec2 centre = camera->worldToScreen(gameObject().transform().position().xy());
+    const float scale = pixelsPerUnit();
+    return {centre.x - worldSize.x * 0.5f * scale, centre.y + worldSize.y * 0.5f * scale};
 }
 
 }  // namespace platform

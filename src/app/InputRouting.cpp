@@ -1,0 +1,14 @@
+#include "app/InputRouting.h"
+
+#include "app/DebugOverlay.h"
+#include "platform/core/Engine.h"
+
+namespace app {
+
+void InputRouting::route(platform::Engine& engine, DebugOverlay& overlay) {
+    if (engine.input().keyPressed(DebugOverlay::kToggleKey)) overlay.toggle();
+    if (engine.hasActiveScene())
+        router_.routePointers(engine.scene(), engine.input().pointerEvents());
+}
+
+}  // namespace app

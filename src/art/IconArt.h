@@ -1,0 +1,34 @@
+// Coins, shop and reward icons, and the power button's glyph for each plane.
+// Glyphs are white for the button to tint; the rest carry their own colours
+// and ink outlines so they read on any panel.
+#pragma once
+
+#include <string_view>
+
+#include "art/PictureFrame.h"
+#include "platform/render/VectorPicture.h"
+
+namespace art {
+
+inline constexpr PictureFrame kIconFrame{{-1.0f, -1.0f, 1.0f, 1.0f}, 96, 96};
+
+// A gold coin stamped with a star, in a 2 × 2 box.
+inline constexpr PictureFrame kCoinFrame{{-1.0f, -1.0f, 1.0f, 1.0f}, 64, 64};
+platform::VectorPicture drawCoin();
+
+// The money read-out's icon: a little stack of coins (icon frame).
+platform::VectorPicture drawCoinCounter();
+
+// The power button's glyph for a plane (icon frame): flame, spike, ring, two
+// dots, cloud, blade, bolt, snowflake, feather for the nine planes in shop
+// order. An unknown plane logs a warning and gives the flame.
+platform::VectorPicture drawPowerIcon(std::string_view plane);
+
+inline constexpr PictureFrame kChestFrame{{-1.0f, -1.0f, 1.0f, 1.0f}, 128, 128};
+platform::VectorPicture drawGiftChest(bool open);
+
+// Padlock and star (icon frame).
+platform::VectorPicture drawLock();
+platform::VectorPicture drawStar();
+
+}  // namespace art

@@ -1,0 +1,49 @@
+#include "platform/render/Camera.h"
+
+#include <cmath>
+
+#include "platform/core/Description.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+
+namespace platform {
+
+Camera* Camera::main(Scene& scene) {
+    return scene.findComponent<Camera>();
+}
+
+float Camera::halfWidth() const {
+    return halfHeight * engine().screen().aspect();
+}
+
+float Camera::pixelsPerUnit() const {
+    if (!std::isfinite(halfHeight) || halfHeight <= 0.0f) return 0.0f;
+    return static_cast<float>(engine().screen().height) / (2.0f * halfHeight);
+}
+
+Vec2 Camera::centre() const {
+    return gameObject().transform().position().xy();
+}
+
+Vec2 Camera::worldToScreen(Vec2 world) const {
+    const Screen& screen = engine().screen();
+    const float scale = pixelsPerUnit();
+    const Vec2 offset = world - centre();
+    return {static_cast<float>(screen.width) * 0.5f + offset.x * scale,
+            static_cast<float>(screen.height) * 0.5f - offset.y * scale};
+}
+
+Vec2 Camera::screenToWorld(Vec2 screen) const {
+    const float scale = pixelsPerUnit();
+    if (scale <= 0.0f) return centre();
+    const Screen& size = engine().screen();
+    return centre() + Vec2{(screen.x - static_cast<float>(size.width) * 0.5f) / scale,
+                           (static_cast<float>(size.height) * 0.5f - screen.y) / scale};
+}
+
+void Camera::describe(Description& out) const {
+    out.field("halfHeight", halfHeight);
+}
+
+}  // namespace platform

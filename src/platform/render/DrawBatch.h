@@ -1,0 +1,60 @@
+// Sends what the world draws to SDL in order, as cheaply as the renderer
+// allows: quads and strips are collected into as few SDL_RenderGeometry
+// calls as texture changes permit, and pictures drawn whole go through
+// SDL_RenderCopyExF, which the software renderer draws several times faster
+// than turned geometry. Keeps its buffers from frame to frame, so a steady
+// scene stops allocating after its first frames.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <vector>
+
+#include "platform/render/Color.h"
+
+namespace platform {
+
+// 0..1 channels to bytes, rounded; values outside 0..1 are clamped.
+SDL_Color toSdlColor(Color color);
+
+class DrawBatch {
+  public:
+    // Starts a frame on `renderer`, whose drawing area is widthPx × heightPx
+    // (anything wholly outside it is dropped).
+    void begin(SDL_Renderer* renderer, int widthPx, int heightPx);
+
+    // The whole texture, `size` pixels across before turning, centred on
+    // `centre` and turned `clockwiseDegrees` on screen, mirrored as `flip`
+    // says and multiplied by `color`.
+    void copy(SDL_Texture* texture, SDL_FPoint centre, SDL_FPoint size, float clockwiseDegrees,
+              SDL_RendererFlip flip, SDL_Color color);
+
+    // Corners and texture coordinates in the same order around the quad.
+    // A null texture draws the quad in plain colour.
+    void addQuad(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& corners,
+                 const std::array<SDL_FPoint, 4>& texCoords, SDL_Color color);
+
+    // A strip is given as pairs of points across it, in order along it; each
+    // pair after the first closes two triangles with the previous pair.
+    void startStrip(SDL_Texture* texture);
+    void addStripPair(SDL_FPoint left, SDL_FPoint right, SDL_Color color);
+
+    // Sends the collected geometry. Also call it at the end of a frame.
+    void flush();
+
+  private:
+    void use(SDL_Texture* texture);
+    void reportFailure(const char* what);
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    float width_ = 0.0f;
+    float height_ = 0.0f;
+    int stripPairs_ = 0;
+    bool reportedFailure_ = false;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace platform

@@ -1,0 +1,164 @@
+#include "platform/render/PictureLibrary.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/render/Rasterizer.h"
+#include "platform/render/VectorPicture.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kSoftDotSize = 64;
+constexpr int kWhiteSize = 4;
+
+// Brightest at the centre and gone at the rim, falling off faster near the
+// edge so many overlapping dots read as a soft puff rather than a hard disc.
+Image makeSoftDot() {
+    const Color opaque{1.0f, 1.0f, 1.0f, 1.0f};
+    VectorPicture picture;
+    picture.circle({0.0f, 0.0f}, 1.0f)
+        .fill(RadialGradient{{0.0f, 0.0f},
+                             1.0f,
+                             {{0.0f, opaque},
+                              {0.35f, opaque.withAlpha(0.75f)},
+                              {0.7f, opaque.withAlpha(0.25f)},
+                              {1.0f, opaque.withAlpha(0.0f)}}});
+    return rasterize(picture, kSoftDotSize, kSoftDotSize, {-1.0f, -1.0f, 1.0f, 1.0f});
+}
+
+Image makeWhite() {
+    Image image(kWhiteSize, kWhiteSize);
+    std::fill(image.data(), image.data() + image.pitch() * image.height(), std::uint8_t{255});
+    return image;
+}
+
+// The software renderer (headless runs, tests) smooths filtered pictures by
+// turning them in a separate pass that makes a frame several times slower;
+// its pictures stay sharp instead. Graphics cards filter for free.
+bool softwareRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+}  // namespace
+
+PictureLibrary& PictureLibrary::shared() {
+    static PictureLibrary library;
+    return library;
+}
+
+PictureLibrary::PictureLibrary() {
+    add(std::string(softDot), makeSoftDot);
+    add(std::string(white), makeWhite);
+}
+
+void PictureLibrary::add(const std::string& name, std::function<Image()> make) {
+    if (!make) {
+        Log::warning("PictureLibrary: picture \"" + name + "\" has no maker; not added");
+        return;
+    }
+    if (entries_.contains(name)) {
+        Log::warning("PictureLibrary: picture \"" + name + "\" already exists; kept the first");
+        return;
+    }
+    entries_[name].make = std::move(make);
+}
+
+bool PictureLibrary::has(std::string_view name) const {
+    return entries_.find(name) != entries_.end();
+}
+
+PictureLibrary::Entry* PictureLibrary::find(std::string_view name) {
+    const auto it = entries_.find(name);
+    if (it == entries_.end()) {
+        warnOnce(name, "PictureLibrary: no picture named \"" + std::string(name) + "\"");
+        return nullptr;
+    }
+    return &it->second;
+}
+
+void PictureLibrary::warnOnce(std::string_view name, const std::string& text) {
+    if (warned_.contains(name)) return;
+    warned_.emplace(name);
+    Log::warning(text);
+}
+
+const Image* PictureLibrary::imageOf(Entry& entry, std::string_view name) {
+    if (!entry.made) {
+        entry.made = true;
+        Image made = entry.make();
+        if (made.empty()) {
+            warnOnce(name,
+                     "PictureLibrary: picture \"" + std::string(name) + "\" drew an empty image");
+        } else {
+            entry.image = std::make_unique<Image>(std::move(made));
+        }
+    }
+    return entry.image.get();
+}
+
+const Image* PictureLibrary::image(std::string_view name) {
+    Entry* entry = find(name);
+    return entry ? imageOf(*entry, name) : nullptr;
+}
+
+SDL_Texture* PictureLibrary::texture(SDL_Renderer* renderer, std::string_view name) {
+    if (renderer == nullptr) return nullptr;
+    Entry* entry = find(name);
+    if (entry == nullptr) return nullptr;
+    for (const auto& [owner, texture] : entry->textures) {
+        if (owner == renderer) return texture;
+    }
+    const Image* picture = imageOf(*entry, name);
+    SDL_Texture* texture = nullptr;
+    if (picture != nullptr) {
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                    picture->width(), picture->height());
+        if (texture != nullptr &&
+            SDL_UpdateTexture(texture, nullptr, picture->data(), picture->pitch()) != 0) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+        if (texture == nullptr) {
+            warnOnce(name, "PictureLibrary: no texture for \"" + std::string(name) +
+                               "\": " + SDL_GetError());
+        } else {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(
+                texture, softwareRenderer(renderer) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        }
+    }
+    entry->textures.emplace_back(renderer, texture);
+    return texture;
+}
+
+float PictureLibrary::aspect(std::string_view name) {
+    const Image* picture = image(name);
+    return picture ? static_cast<float>(picture->width()) / static_cast<float>(picture->height())
+                   : 1.0f;
+}
+
+void PictureLibrary::releaseTextures() {
+    for (auto& [name, entry] : entries_) {
+        for (const auto& [owner, texture] : entry.textures) {
+            if (texture != nullptr) SDL_DestroyTexture(texture);
+        }
+        entry.textures.clear();
+    }
+}
+
+void PictureLibrary::releaseTextures(SDL_Renderer* renderer) {
+    for (auto& [name, entry] : entries_) {
+        std::erase_if(entry.textures, [renderer](const auto& owned) {
+            if (owned.first != renderer) return false;
+            if (owned.second != nullptr) SDL_DestroyTexture(owned.second);
+            return true;
+        });
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,79 @@
+#include "platform/render/SpriteRenderer.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/core/Description.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/WorldView.h"
+
+namespace platform {
+
+bool SpriteRenderer::drawable() const {
+    return enabled && !picture.empty() && gameObject().activeInHierarchy();
+}
+
+void SpriteRenderer::draw(WorldView& view) {
+    SDL_Texture* texture = view.texture(picture);
+    if (texture == nullptr) return;
+    const SDL_Color tint = toSdlColor(color);
+    const Transform& transform = gameObject().transform();
+    const Vec3 scale = transform.lossyScale();
+    const Vec2 centre = transform.position().xy();
+    const float degrees = transform.rotation();
+    // A negative scale mirrors like a flip. Mirroring is always done on the
+    // picture, never by listing corners in mirrored order: the software
+    // renderer's shortcut for upright quads draws those wrongly.
+    const bool mirrorX = flipX != (scale.x < 0.0f);
+    const bool mirrorY = flipY != (scale.y < 0.0f);
+    const Vec2 drawn{std::fabs(size.x * scale.x), std::fabs(size.y * scale.y)};
+
+    // Untinted pictures, the common case, go through the renderer's picture
+    // copy: the software renderer draws those several times faster than
+    // turned geometry. Tinted ones cost the same either way and batch better
+    // as geometry.
+    if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) {
+        const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) |
+                         (mirrorY ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        const float pixels = view.pixelsPerUnit();
+        // Counter-clockwise with y up is clockwise-negative with y down.
+        view.batch().copy(texture, view.toScreen(centre), {drawn.x * pixels, drawn.y * pixels},
+                          -degrees, static_cast<SDL_RendererFlip>(flip), tint);
+        return;
+    }
+
+    const Vec2 across = rotated({drawn.x * 0.5f, 0.0f}, degrees);
+    const Vec2 up = rotated({0.0f, drawn.y * 0.5f}, degrees);
+    // Top-left, top-right, bottom-right, bottom-left of the picture.
+    const std::array<SDL_FPoint, 4> corners{
+        view.toScreen(centre - across + up), view.toScreen(centre + across + up),
+        view.toScreen(centre + across - up), view.toScreen(centre - across - up)};
+    const float left = mirrorX ? 1.0f : 0.0f;
+    const float right = 1.0f - left;
+    const float top = mirrorY ? 1.0f : 0.0f;
+    const float bottom = 1.0f - top;
+    view.batch().addQuad(texture, corners,
+                         {SDL_FPoint{left, top}, SDL_FPoint{right, top}, SDL_FPoint{right, bottom},
+                          SDL_FPoint{left, bottom}},
+                         tint);
+}
+
+void SpriteRenderer::describe(Description& out) const {
+    const SDL_Color c = toSdlColor(color);
+    char hex[10];
+    std::snprintf(hex, sizeof hex, "#%02x%02x%02x%02x", c.r, c.g, c.b, c.a);
+    out.field("picture", picture);
+    out.field("color", std::string_view(hex));
+    out.field("enabled", enabled);
+    out.field("sortingOrder", sortingOrder);
+}
+
+void SpriteRenderer::onAttach() {
+    DrawableRegistry::add(scene(), *this);
+}
+
+void SpriteRenderer::onDetach() {
+    DrawableRegistry::remove(scene(), *this);
+}
+
+}  // namespace platform

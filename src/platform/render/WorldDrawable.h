@@ -1,0 +1,35 @@
+// What the world renderer draws: components that put something in the world
+// (sprites, trails, particles). Each registers with its scene while it is
+// attached, so a frame finds them without searching every object, in the
+// order they were created.
+#pragma once
+
+#include <vector>
+
+namespace platform {
+
+class Scene;
+class WorldView;
+
+class WorldDrawable {
+  public:
+    virtual ~WorldDrawable() = default;
+
+    // Lower orders are drawn first (further back).
+    virtual int drawOrder() const = 0;
+    // False while hidden or switched off: skipped for the frame.
+    virtual bool drawable() const = 0;
+    virtual void draw(WorldView& view) = 0;
+};
+
+// A scene's drawables in creation order. Components call add() when they are
+// attached and remove() when they are detached; main thread only.
+class DrawableRegistry {
+  public:
+    static void add(const Scene& scene, WorldDrawable& drawable);
+    static void remove(const Scene& scene, WorldDrawable& drawable);
+    // Empty for a scene without drawables.
+    static const std::vector<WorldDrawable*>& of(const Scene& scene);
+};
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+#include "platform/render/WorldRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawBatch.h"
+#include "platform/render/WorldDrawable.h"
+#include "platform/render/WorldView.h"
+
+namespace platform {
+
+namespace {
+
+struct Queued {
+    int order;
+    int created;
+    WorldDrawable* drawable;
+};
+
+// Reused every frame so drawing allocates only while the scene grows.
+struct FrameScratch {
+    std::vector<Queued> queue;
+    DrawBatch batch;
+    // The last camera warned about, so a bad camera logs once, not each frame.
+    const Camera* warnedCamera = nullptr;
+};
+
+FrameScratch& scratch() {
+    static FrameScratch frame;
+    return frame;
+}
+
+void clear(SDL_Renderer* renderer, SDL_Color color) {
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, 255);
+    SDL_RenderClear(renderer);
+}
+
+}  // namespace
+
+void drawWorld(SDL_Renderer* renderer, Scene& scene) {
+    if (renderer == nullptr) return;
+    FrameScratch& frame = scratch();
+    const Camera* camera = Camera::main(scene);
+    if (camera == nullptr) {
+        clear(renderer, {0, 0, 0, 255});
+        return;
+    }
+    clear(renderer, toSdlColor(camera->backgroundColor));
+    if (!camera->valid()) {
+        if (frame.warnedCamera != camera) {
+            frame.warnedCamera = camera;
+            Log::warning("drawWorld: camera on \"" + camera->gameObject().name +
+                         "\" has no positive halfHeight; drawing only its background");
+        }
+        return;
+    }
+
+    frame.queue.clear();
+    int created = 0;
+    for (WorldDrawable* d : DrawableRegistry::of(scene)) {
+        if (d->drawable()) frame.queue.push_back({d->drawOrder(), created, d});
+        ++created;
+    }
+    std::sort(frame.queue.begin(), frame.queue.end(), [](const Queued& a, const Queued& b) {
+        return a.order != b.order ? a.order < b.order : a.created < b.created;
+    });
+
+    const Screen& screen = scene.engine().screen();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    frame.batch.begin(renderer, screen.width, screen.height);
+    WorldView view(renderer, *camera, frame.batch, scene.engine().time().time);
+    for (const Queued& q : frame.queue) q.drawable->draw(view);
+    frame.batch.flush();
+}
+
+}  // namespace platform

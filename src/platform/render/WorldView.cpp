@@ -1,0 +1,24 @@
+#include "platform/render/WorldView.h"
+
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/PictureLibrary.h"
+
+namespace platform {
+
+WorldView::WorldView(SDL_Renderer* renderer, const Camera& camera, DrawBatch& batch,
+                     double gameTime)
+    : renderer_(renderer),
+      batch_(batch),
+      gameTime_(gameTime),
+      centre_(camera.centre()),
+      scale_(camera.pixelsPerUnit()),
+      originX_(static_cast<float>(camera.engine().screen().width) * 0.5f),
+      originY_(static_cast<float>(camera.engine().screen().height) * 0.5f) {}
+
+SDL_Texture* WorldView::texture(std::string_view picture) const {
+    return PictureLibrary::shared().texture(renderer_, picture);
+}
+
+}  // namespace platform

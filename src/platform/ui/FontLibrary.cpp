@@ -1,0 +1,152 @@
+#include "platform/ui/FontLibrary.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::string_view kLatinFamily = "Comfortaa";
+constexpr std::string_view kChineseFamily = "WenQuanYi Micro Hei";
+// Installed with fontconfig itself nearly everywhere, and it covers a lot.
+constexpr std::string_view kFallbackFamily = "DejaVu Sans";
+
+const FcChar8* fc(const char* text) {
+    return reinterpret_cast<const FcChar8*>(text);
+}
+
+// fontconfig's best match for `family`, and whether it really is that family:
+// fontconfig always answers with *some* font, so the name has to be checked.
+struct Match {
+    std::optional<FontFace> face;
+    bool exact = false;
+};
+
+Match matchFamily(std::string_view family) {
+    Match result;
+    if (!FcInit()) return result;
+    FcPattern* pattern = FcPatternCreate();
+    if (!pattern) return result;
+    const std::string wanted(family);
+    FcPatternAddString(pattern, FC_FAMILY, fc(wanted.c_str()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult status = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &status);
+    FcPatternDestroy(pattern);
+    if (!match) return result;
+
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
+        FontFace face;
+        face.file = reinterpret_cast<const char*>(file);
+        FcPatternGetInteger(match, FC_INDEX, 0, &face.index);
+        // A family may be listed under several names (Latin and Chinese ones).
+        FcChar8* name = nullptr;
+        for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+            if (i == 0) face.family = reinterpret_cast<const char*>(name);
+            if (FcStrCmpIgnoreCase(name, fc(wanted.c_str())) == 0) {
+                result.exact = true;
+                face.family = wanted;
+            }
+        }
+        result.face = std::move(face);
+    }
+    FcPatternDestroy(match);
+    return result;
+}
+
+// SDL_ttf starts once, on the first font opened; a failure is said once.
+bool fontRendererReady() {
+    static const bool ready = [] {
+        if (TTF_WasInit() || TTF_Init() == 0) return true;
+        Log::error(std::string("Cannot start the font renderer: ") + TTF_GetError() +
+                   "; text is not drawn.");
+        return false;
+    }();
+    return ready;
+}
+
+}  // namespace
+
+std::string_view fontFamilyForLanguage(std::string_view language) {
+    return language == "zh" ? kChineseFamily : kLatinFamily;
+}
+
+FontLibrary& FontLibrary::shared() {
+    static FontLibrary library;
+    return library;
+}
+
+FontLibrary::~FontLibrary() {
+    // After TTF_Quit() the fonts are gone with the library; closing them then
+    // would touch freed memory.
+    if (!TTF_WasInit()) return;
+    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+}
+
+const std::optional<FontFace>& FontLibrary::face(std::string_view family) {
+    return resolve(family).face;
+}
+
+FontLibrary::Resolved& FontLibrary::resolve(std::string_view family) {
+    if (auto it = families_.find(family); it != families_.end()) return it->second;
+
+    Resolved resolved;
+    Match match = matchFamily(family);
+    if (match.exact) {
+        resolved.face = std::move(match.face);
+    } else {
+        Match fallback = matchFamily(kFallbackFamily);
+        resolved.face = fallback.exact ? std::move(fallback.face) : std::move(match.face);
+        if (resolved.face) {
+            Log::error("Font family \"" + std::string(family) +
+                       "\" is not installed; its text is drawn with \"" + resolved.face->family +
+                       "\" (" + resolved.face->file + ") instead.");
+        } else {
+            Log::error(
+                "Font family \"" + std::string(family) +
+                "\" is not installed and no other font is available; its text is not drawn.");
+        }
+    }
+    if (resolved.face) resolved.faceId = fileId(*resolved.face);
+    return families_.emplace(std::string(family), std::move(resolved)).first->second;
+}
+
+int FontLibrary::fileId(const FontFace& face) {
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        if (files_[i].file == face.file && files_[i].index == face.index) {
+            return static_cast<int>(i);
+        }
+    }
+    files_.push_back(face);
+    brokenFiles_.push_back(false);
+    return static_cast<int>(files_.size() - 1);
+}
+
+TTF_Font* FontLibrary::font(std::string_view family, int pixelSize) {
+    if (pixelSize < 1 || pixelSize > kMaxPixelSize) return nullptr;
+    const Resolved& resolved = resolve(family);
+    if (resolved.faceId < 0 || brokenFiles_[resolved.faceId]) return nullptr;
+
+    const std::uint64_t key =
+        (static_cast<std::uint64_t>(resolved.faceId) << 32) | static_cast<std::uint32_t>(pixelSize);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+
+    if (!fontRendererReady()) return nullptr;
+    const FontFace& face = files_[resolved.faceId];
+    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+    if (!font) {
+        Log::error("Cannot open the font file " + face.file + " (family \"" + face.family +
+                   "\"): " + TTF_GetError() + "; its text is not drawn.");
+        brokenFiles_[resolved.faceId] = true;
+        return nullptr;
+    }
+    fonts_.emplace(key, font);
+    return font;
+}
+
+}  // namespace platform

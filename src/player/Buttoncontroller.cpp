@@ -1,0 +1,51 @@
+#include "player/Buttoncontroller.h"
+
+#include "platform/core/Description.h"
+#include "platform/core/Engine.h"
+#include "player/Playercontroller.h"
+#include "progression/PrefKeys.h"
+#include "scenes/SceneNames.h"
+
+namespace player {
+
+using namespace progression;
+
+void Buttoncontroller::start() {
+    buttonimage = gameObject().getComponent<platform::UiImage>();
+    const std::string& plane = read(prefs(), keys::Plane);
+    const std::pair<const char*, const std::string*> icons[] = {
+        {"boost", &boostsprite},     {"spike", &spikesprite},          {"pulse", &pulsesprite},
+        {"shotgun", &shotgunsprite}, {"smokey", &smokeysprite},        {"katana", &katanasprite},
+        {"zappy", &zappysprite},     {"ice dragon", &iceDragonSprite}, {"red phoenix", &redPhoenix},
+    };
+    for (const auto& [name, icon] : icons) {
+        if (plane == name && logoimage) logoimage->picture = *icon;
+    }
+}
+
+void Buttoncontroller::update() {
+    const auto* controller = player ? player->getComponent<Playercontroller>() : nullptr;
+    if (buttonimage && controller) {
+        buttonimage->color = controller->powerbuttonactive ? activecolor : inactivecolor;
+    }
+    const std::string_view sceneName = engine().activeSceneName();
+    if (sceneName != scenes::kArcade && sceneName != scenes::kCreative) return;
+    const std::string& control = read(prefs(), keys::control);
+    const platform::Vec3* place = nullptr;
+    if (control == "automatic") {
+        place = read(prefs(), keys::automaticcontrol) == "left" ? &leftSideCoordinates
+                                                                : &rightSideCoordinates;
+    } else if (control == "left") {
+        place = &leftSideCoordinates;
+    } else if (control == "right") {
+        place = &rightSideCoordinates;
+    }
+    if (place && specialbutton) specialbutton->anchoredPosition = {place->x, place->y};
+}
+
+void Buttoncontroller::describe(platform::Description& out) const {
+    out.field("leftSideCoordinates", leftSideCoordinates);
+    out.field("rightSideCoordinates", rightSideCoordinates);
+}
+
+}  // namespace player

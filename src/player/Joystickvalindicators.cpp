@@ -1,0 +1,24 @@
+#include "player/Joystickvalindicators.h"
+
+#include "platform/text/FloatText.h"
+#include "platform/text/Rounding.h"
+
+namespace player {
+
+namespace {
+constexpr int kHundredths = 100;
+}
+
+void Joystickvalindicators::update() {
+    if (!joystick) return;
+    if (Xval) {
+        Xval->text = "X: " + platform::formatFloat(
+                                 platform::roundToStep(joystick->horizontal(), kHundredths));
+    }
+    if (Yval) {
+        Yval->text =
+            "Y: " + platform::formatFloat(platform::roundToStep(joystick->vertical(), kHundredths));
+    }
+}
+
+}  // namespace player

@@ -1,0 +1,118 @@
+// The player's plane: reads the stick, turns the plane, drops the game into
+// slow motion when the stick is let go, turns stick position into velocity
+// with thrust, gravity and drag, recovers from hits and regains energy, and
+// keeps the score read-out and the visible-area bounds up to date.
+#pragma once
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Behaviour.h"
+#include "platform/input/Joystick.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/Shape.h"
+#include "platform/render/AnimationSet.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ColorGradient.h"
+#include "platform/render/Trail.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+
+namespace player {
+
+using platform::AnimationSetRef;
+using platform::ClipRef;
+using platform::Color;
+using platform::ColorGradient;
+using platform::GameObject;
+using platform::Ref;
+using platform::Vec2;
+
+class Playercontroller : public platform::Behaviour {
+  public:
+    SKYLULL_COMPONENT(Playercontroller)
+
+    // Scene values.
+    Ref<platform::Rigidbody> playerrb;
+    Ref<platform::Camera> Maincamera;
+    Ref<platform::Joystick> joystick;
+    float maxaccelleration = 0.0f;
+    float terminalvelocity = 0.0f;
+    float gravity = 0.0f;
+    Ref<platform::Animator> animator;
+    float slowdownfactor = 0.0f;
+    float damageslomolength = 2.0f;
+    Ref<platform::Trail> trail;
+    ColorGradient normalgradient;
+    ColorGradient boostgradient;
+    float energy = 100.0f;
+    float health = 100.0f;
+    float powerconsumption = 100.0f;
+    float energyrecovery = 3.0f;
+    Ref<GameObject> powerbutton;
+    Ref<GameObject> pausebutton;
+    Ref<GameObject> damageparticles;
+    Ref<GameObject> snowTrails;
+    Ref<GameObject> normalTrails;
+    Ref<GameObject> shotgun1Trails;
+    Ref<platform::Shape> frontcollider;
+    Ref<platform::Shape> sidecollider;
+    Ref<platform::Text> scoretext;
+    Ref<platform::AudioSource> audiosource;
+    ClipRef enterslomosound;
+    ClipRef exitslomosound;
+    Ref<GameObject> maincameragameobject;
+    Ref<GameObject> Joystickposition;
+    Color bulletColor{1.0f, 1.0f, 1.0f, 1.0f};
+    AnimationSetRef boost, spike, pulse, spike1, shotgun, smokey, katana, zappy, boost1, zappy1,
+        katana1, shotgun1, smokey1, spike2, pulse1, iceDragon, redPhoenix;
+    float SlomoCoolDown = 1.0f;
+    Ref<platform::UiImage> SlomoQuotaIndicator;
+
+    // Flight state, refreshed every frame.
+    Vec2 joystickpos;
+    Vec2 acceleration;
+    float velocity = 0.0f;
+    Vec2 resistance;
+    float airresistance = 0.0f;
+    float playerdir = 0.0f;
+    float slomocounter = 1.0f;
+    bool slomostate = false;
+    bool powerbuttonactive = false;
+    bool ispaused = false;
+    int score = 0;
+    float cameratopbound = 0.0f;
+    float camerabottombound = 0.0f;
+    float cameraleftbound = 0.0f;
+    float camerarightbound = 0.0f;
+    bool isControlling = false;
+    float SlomoQuota = 0.0f;
+
+    void start() override;
+    void update() override;
+
+    static float Vector2tofloat(Vec2 vector2);
+    void enterslomo();
+    void exitslowmo();
+    // The gun; fires only when its cooldown allows (special moves).
+    void firebullet(Color color);
+    // Two-player screen wrap (local multiplayer).
+    void checkForWarp();
+
+    void describe(platform::Description& out) const override;
+
+  private:
+    void readStick();
+    void steer(float h, float v);
+    void release();
+    void fly();
+    void updateLooks();
+    void chooseHitShape();
+    void showScore();
+    void updateCameraBounds();
+    void chooseAnimationSet();
+    // Game over and the sky limit (damage and game over).
+    void gameOverDisplay();
+    void skyLimit();
+};
+
+}  // namespace player

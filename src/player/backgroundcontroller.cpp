@@ -1,0 +1,44 @@
+#include "player/backgroundcontroller.h"
+
+#include "platform/core/Description.h"
+#include "platform/core/GameObject.h"
+#include "platform/text/Rounding.h"
+#include "player/Backgroundsgroupcontroller.h"
+
+namespace player {
+
+void backgroundcontroller::start() {
+    if (xLock || yLock || !backgroundgroupcontroller) return;
+    if (const auto* group = backgroundgroupcontroller->getComponent<Backgroundsgroupcontroller>()) {
+        offsets = group->offset;
+    }
+    sprite = gameObject().getComponent<platform::SpriteRenderer>();
+    const auto* groupSprite = backgroundgroupcontroller->getComponent<platform::SpriteRenderer>();
+    if (sprite && groupSprite) {
+        sprite->picture = groupSprite->picture;
+        sprite->color = groupSprite->color;
+    }
+}
+
+// After every update, so the tiles surround the plane where it ended the frame.
+void backgroundcontroller::lateUpdate() {
+    if (!player) return;
+    const platform::Vec2 p = player->position();
+    // A zero cell size would divide by zero: such a tile stays on the plane's cell.
+    const float n = offsets.x != 0.0f ? platform::roundHalfToEven(p.x / offsets.x) : 0.0f;
+    const float m = offsets.y != 0.0f ? platform::roundHalfToEven(p.y / offsets.y) : 0.0f;
+    playergridpos = {n * offsets.x, m * offsets.y};
+    const float x = playergridpos.x + pos.x * offsets.x;
+    const float y = xLock ? pos.y * offsets.y : playergridpos.y + pos.y * offsets.y;
+    gameObject().transform().setPosition(platform::Vec3{x, y, 0.0f});
+}
+
+void backgroundcontroller::describe(platform::Description& out) const {
+    out.field("pos", pos);
+    out.field("offsets", offsets);
+    out.field("playergridpos", playergridpos);
+    out.field("xLock", xLock);
+    out.field("yLock", yLock);
+}
+
+}  // namespace player

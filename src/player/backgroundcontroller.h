@@ -1,0 +1,29 @@
+// One background tile. Each frame it jumps to its cell next to the cell the
+// plane is in, so a 3 × 3 group of tiles covers an endless sky.
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace player {
+
+class backgroundcontroller : public platform::Behaviour {
+  public:
+    SKYLULL_COMPONENT(backgroundcontroller)
+
+    platform::Vec2 pos;
+    platform::Vec2 offsets;
+    platform::Ref<platform::Rigidbody> player;
+    platform::Vec2 playergridpos;
+    platform::Ref<platform::GameObject> backgroundgroupcontroller;
+    platform::Ref<platform::SpriteRenderer> sprite;
+    bool xLock = false;
+    bool yLock = false;
+
+    void start() override;
+    void lateUpdate() override;
+    void describe(platform::Description& out) const override;
+};
+
+}  // namespace player

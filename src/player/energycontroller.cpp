@@ -1,0 +1,46 @@
+#include "player/energycontroller.h"
+
+#include "platform/core/Description.h"
+#include "platform/core/GameObject.h"
+#include "player/Playercontroller.h"
+
+namespace player {
+
+namespace {
+constexpr float kPlayerFull = 100.0f;
+}  // namespace
+
+void energycontroller::start() {
+    slider = gameObject().getComponent<platform::Slider>();
+    rect = gameObject().getComponent<platform::RectTransform>();
+}
+
+void energycontroller::update() {
+    if (plane) {
+        const auto* pc = plane->getComponent<Playercontroller>();
+        switch (valuesource) {
+            case 1:
+                if (pc) value = pc->health / kPlayerFull;
+                break;
+            case 2:
+                if (pc) value = pc->energy / kPlayerFull;
+                break;
+            default:
+                break;
+        }
+    }
+    if (slider) slider->setValue(value);
+    if (plane) {
+        const platform::Vec3 p = plane->transform().position();
+        gameObject().transform().setPosition(platform::Vec3{p.x, p.y - Yoffset, p.z});
+    }
+}
+
+void energycontroller::describe(platform::Description& out) const {
+    out.field("value", value);
+    out.field("Yoffset", Yoffset);
+    out.field("valuesource", valuesource);
+    out.field("plane", plane.get());
+}
+
+}  // namespace player

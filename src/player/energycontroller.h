@@ -1,0 +1,28 @@
+// A bar that follows a plane and shows its health or energy: source 1 the
+// player's health, 2 its energy, 3 and 4 an enemy plane's health (red and
+// blue variants have different full values).
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+
+namespace player {
+
+class energycontroller : public platform::Behaviour {
+  public:
+    SKYLULL_COMPONENT(energycontroller)
+
+    platform::Ref<platform::Slider> slider;
+    platform::Ref<platform::RectTransform> rect;
+    platform::Ref<platform::GameObject> plane;
+    float value = 1.0f;
+    float Yoffset = 0.0f;
+    int valuesource = 0;
+
+    void start() override;
+    void update() override;
+    void describe(platform::Description& out) const override;
+};
+
+}  // namespace player

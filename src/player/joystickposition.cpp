@@ -1,0 +1,21 @@
+#include "player/joystickposition.h"
+
+#include "platform/core/Description.h"
+#include "progression/PrefKeys.h"
+
+namespace player {
+
+using namespace progression;
+
+void joystickposition::update() {
+    if (sidedetected || !joystick) return;
+    write(prefs(), keys::automaticcontrol,
+          joystick->anchoredPosition.x > kMiddle ? "right" : "left");
+    sidedetected = true;
+}
+
+void joystickposition::describe(platform::Description& out) const {
+    out.field("sidedetected", sidedetected);
+}
+
+}  // namespace player

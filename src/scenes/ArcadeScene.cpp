@@ -1,0 +1,274 @@
+#include "scenes/ArcadeScene.h"
+
+#include "art/Music.h"
+#include "art/Palette.h"
+#include "platform/core/Scene.h"
+#include "platform/input/FloatingJoystick.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Slider.h"
+#include "player/Audiocontroller.h"
+#include "player/Backgroundscrolling.h"
+#include "player/Backgroundsgroupcontroller.h"
+#include "player/Buttoncontroller.h"
+#include "player/Cameracontroller.h"
+#include "player/Joystickvalindicators.h"
+#include "player/backgroundcontroller.h"
+#include "player/energycontroller.h"
+#include "player/joystickposition.h"
+#include "scenes/ArcadeTuning.h"
+#include "scenes/ParallaxLayer.h"
+#include "scenes/PlayerTemplate.h"
+#include "scenes/UiBuilder.h"
+
+namespace scenes {
+
+using namespace platform;
+using namespace scenes::arcade;
+namespace palette = art::palette;
+
+namespace {
+
+// Looks of the sky, in world units.
+constexpr Vec2 kSkySize{60.0f, 20.0f};
+struct CloudGroup {
+    const char* picture;
+    Vec2 cell;
+    Vec2 size;
+    float alpha;
+    Vec2 shift;  // where in its cell the cloud sits, in cells
+};
+// Three groups with different cell sizes and places in the cell, so the
+// repeat never lines up and no cloud starts on top of the plane.
+constexpr CloudGroup kCloudGroups[] = {
+    {"sky/cloud0", {21.0f, 12.0f}, {6.0f, 3.0f}, 0.95f, {0.3f, 0.28f}},
+    {"sky/cloud1", {29.0f, 17.0f}, {8.0f, 4.0f}, 0.85f, {-0.35f, -0.3f}},
+    {"sky/cloud2", {37.0f, 23.0f}, {5.0f, 2.5f}, 0.9f, {0.1f, -0.42f}}};
+// Far clouds drift at this fraction of the camera's motion.
+constexpr float kFarCloudFollow = 0.6f;
+constexpr int kFarClouds = 7;
+constexpr float kGroundTileWidth = 12.0f;
+constexpr float kGroundTileHeight = 3.0f;
+
+GameObject& buildCamera(Scene& scene, GameObject& plane) {
+    GameObject& cameraObject = scene.createObject("Main Camera");
+    cameraObject.transform().setPosition(Vec3{plane.transform().position().xy(), -10.0f});
+    auto& camera = cameraObject.addComponent<Camera>();
+    camera.halfHeight = kCameraHalfHeight;
+    camera.backgroundColor = palette::sky;
+    auto& music = cameraObject.addComponent<AudioSource>();
+    music.clip = art::music("arcade");
+    music.loop = true;
+    music.playOnAwake = true;
+    cameraObject.addComponent<AudioLowPassFilter>().cutoffFrequency =
+        player::Cameracontroller::kOpenCutoff;
+    auto& follow = cameraObject.addComponent<player::Cameracontroller>();
+    follow.player = plane;
+    follow.slomofrequency = kSlowMotionCutoff;
+    follow.transitiontime = kCutoffTransitionTime;
+    auto& volume = cameraObject.addComponent<player::Audiocontroller>();
+    volume.audioSource = music;
+    volume.isbgm = true;
+    volume.defaultVolume = kMusicVolume;
+
+    // The sky gradient rides with the camera, behind everything.
+    GameObject& sky = scene.createObject("Sky", &cameraObject);
+    sky.transform().setLocalPosition({0.0f, 0.0f, 10.0f});
+    sky.addComponent<SpriteRenderer>("sky/gradient", kSkySize).sortingOrder = -100;
+    return cameraObject;
+}
+
+void buildClouds(Scene& scene, GameObject& cameraObject, Rigidbody& planeBody) {
+    GameObject& far = scene.createObject("FarClouds");
+    auto& layer = far.addComponent<ParallaxLayer>();
+    layer.camera = cameraObject;
+    layer.follow = kFarCloudFollow;
+    for (int i = 0; i < kFarClouds; ++i) {
+        GameObject& cloud = scene.createObject("FarCloud", &far);
+        cloud.transform().setLocalPosition({-18.0f + 6.0f * i, -9.0f + (i * 7) % 18, 0.0f});
+        auto& sprite = cloud.addComponent<SpriteRenderer>("sky/cloud" + std::to_string(i % 3),
+                                                          Vec2{3.6f, 1.8f});
+        sprite.color = {1.0f, 1.0f, 1.0f, 0.45f};
+        sprite.sortingOrder = -60;
+    }
+    int order = -50;
+    for (const CloudGroup& g : kCloudGroups) {
+        GameObject& group = scene.createObject("CloudGroup");
+        group.addComponent<player::Backgroundsgroupcontroller>().offset = g.cell;
+        auto& look = group.addComponent<SpriteRenderer>(g.picture, g.size);
+        look.color = {1.0f, 1.0f, 1.0f, g.alpha};
+        look.enabled = false;  // only the tiles draw it
+        for (int y = -1; y <= 1; ++y) {
+            for (int x = -1; x <= 1; ++x) {
+                GameObject& tile = scene.createObject("CloudTile", &group);
+                tile.addComponent<SpriteRenderer>("", g.size).sortingOrder = order;
+                auto& t = tile.addComponent<player::backgroundcontroller>();
+                t.pos = Vec2{static_cast<float>(x), static_cast<float>(y)} + g.shift;
+                t.player = planeBody;
+                t.backgroundgroupcontroller = group;
+            }
+        }
+        ++order;
+    }
+}
+
+void buildGround(Scene& scene, GameObject& plane, Rigidbody& planeBody) {
+    // One long solid strip under the plane wherever it flies.
+    constexpr float kDepth = 40.0f;
+    GameObject& ground = scene.createObject("Ground");
+    ground.tag = "ground";
+    ground.addComponent<Shape>(ShapeDef::box({400.0f, kDepth}), false);
+    auto& follow = ground.addComponent<player::Backgroundscrolling>();
+    follow.player = plane;
+    follow.posOffset = {0.0f, kGroundTop - kDepth / 2.0f};
+    follow.xLock = true;
+    ground.transform().setPosition(follow.posOffset);
+    auto& soil = scene.createObject("Soil", &ground)
+                     .addComponent<SpriteRenderer>("white", Vec2{400.0f, kDepth});
+    soil.color = Color::fromHex(0x4a3726);
+    soil.sortingOrder = -21;
+
+    for (int x = -2; x <= 2; ++x) {
+        GameObject& tile = scene.createObject("GroundTile");
+        tile.addComponent<SpriteRenderer>("ground", Vec2{kGroundTileWidth, kGroundTileHeight})
+            .sortingOrder = -20;
+        auto& t = tile.addComponent<player::backgroundcontroller>();
+        // Tiles with a lock keep their own cell and picture; the picture's top
+        // edge sits a sixth below its top, at the ground's top.
+        t.offsets = {kGroundTileWidth, 1.0f};
+        t.pos = {static_cast<float>(x), kGroundTop - kGroundTileHeight / 3.0f};
+        t.xLock = true;
+        t.player = planeBody;
+    }
+}
+
+// A bar in the world below the plane: a small world-space canvas with a slider.
+GameObject& worldBar(Scene& scene, const std::string& name, GameObject& plane, int source,
+                     float offset, Color colour) {
+    GameObject& bar = scene.createObject(name);
+    auto& canvas = bar.addComponent<Canvas>();
+    canvas.worldSpace = true;
+    canvas.worldSize = {100.0f, 10.0f};
+    canvas.worldUnitsPerUnit = 0.012f;
+    canvas.sortingOrder = -1;
+    image(scene, bar, "Background", Placement::fill(), "ui/bar", palette::ink.withAlpha(0.55f));
+    auto& fill = image(scene, bar, "Fill", Placement::fill(), "ui/bar", colour);
+    auto& slider = bar.addComponent<Slider>();
+    slider.interactable = false;
+    slider.fillRect = fill.gameObject().getComponent<RectTransform>();
+    auto& follow = bar.addComponent<player::energycontroller>();
+    follow.plane = plane;
+    follow.valuesource = source;
+    follow.Yoffset = offset;
+    return bar;
+}
+
+// The interface is built before the plane so that the stick has taken this
+// frame's input by the time the plane reads it.
+struct Hud {
+    FloatingJoystick* stick;
+    GameObject* power;
+    GameObject* pause;
+    Text* score;
+    GameObject* detector;
+    player::Buttoncontroller* powerLook;
+};
+
+Hud buildHud(Scene& scene) {
+    GameObject& canvasObject = scene.createObject("Canvas");
+    canvasObject.addComponent<Canvas>();
+
+    // The floating stick covers the whole screen; buttons above it win.
+    GameObject& area = widget(scene, canvasObject, "JoystickArea", Placement::fill());
+    auto& stick = area.addComponent<FloatingJoystick>();
+    auto& ring = image(scene, area, "Background",
+                       Placement{{0.0f, 0.0f},
+                                 {0.0f, 0.0f},
+                                 {0.5f, 0.5f},
+                                 {200.0f, 160.0f},
+                                 {kJoystickSize, kJoystickSize}},
+                       "ui/joystick ring");
+    auto& knob = image(scene, ring.gameObject(), "Handle",
+                       Placement::at({0.5f, 0.5f}, {}, {kJoystickKnobSize, kJoystickKnobSize}),
+                       "ui/joystick knob");
+    stick.background = ring.gameObject().getComponent<RectTransform>();
+    stick.handle = knob.gameObject().getComponent<RectTransform>();
+    // The side detector wakes with the stick's background at the first touch.
+    GameObject& detector = scene.createObject("Joystickposition", &ring.gameObject());
+    detector.addComponent<player::joystickposition>().joystick = stick.background;
+
+    auto& score = label(scene, canvasObject, "Score",
+                        Placement::at({0.5f, 1.0f}, {0.0f, -48.0f}, {400.0f, 70.0f}), "0", 52.0f,
+                        TextAlignment::MiddleCentre, palette::cream);
+    score.fontFamily = "Comfortaa";
+
+    auto& power = button(scene, canvasObject, "PowerButton",
+                         Placement{{0.0f, 0.0f},
+                                   {0.0f, 0.0f},
+                                   {0.5f, 0.5f},
+                                   kPowerButtonRight.xy(),
+                                   {kPowerButtonSize, kPowerButtonSize}},
+                         "ui/knob", palette::sun);
+    auto& logo = image(scene, power.gameObject(), "Logo",
+                       Placement::at({0.5f, 0.5f}, {}, {70.0f, 70.0f}), "ui/bolt", palette::ink);
+    auto& powerLook = power.gameObject().addComponent<player::Buttoncontroller>();
+    powerLook.logoimage = logo;
+    powerLook.specialbutton = power.gameObject().getComponent<RectTransform>();
+    powerLook.activecolor = palette::sun;
+    powerLook.inactivecolor = Color::fromHex(0x8d8d9b);
+    powerLook.leftSideCoordinates = kPowerButtonLeft;
+    powerLook.rightSideCoordinates = kPowerButtonRight;
+    for (std::string* icon :
+         {&powerLook.boostsprite, &powerLook.spikesprite, &powerLook.pulsesprite,
+          &powerLook.shotgunsprite, &powerLook.smokeysprite, &powerLook.katanasprite,
+          &powerLook.zappysprite, &powerLook.iceDragonSprite, &powerLook.redPhoenix}) {
+        *icon = "ui/bolt";
+    }
+
+    auto& pause = button(scene, canvasObject, "PauseButton",
+                         Placement::at({1.0f, 1.0f}, {-20.0f, -20.0f}, {84.0f, 84.0f}), "ui/knob",
+                         palette::cream);
+    image(scene, pause.gameObject(), "Icon", Placement::at({0.5f, 0.5f}, {}, {44.0f, 44.0f}),
+          "ui/pause", palette::ink);
+
+    auto& x = label(scene, canvasObject, "Xval",
+                    Placement::at({0.0f, 1.0f}, {90.0f, -30.0f}, {160.0f, 40.0f}), "X: 0", 22.0f,
+                    TextAlignment::MiddleLeft, palette::cream);
+    auto& y = label(scene, canvasObject, "Yval",
+                    Placement::at({0.0f, 1.0f}, {90.0f, -70.0f}, {160.0f, 40.0f}), "Y: 0", 22.0f,
+                    TextAlignment::MiddleLeft, palette::cream);
+    x.gameObject().setActive(false);
+    y.gameObject().setActive(false);
+    auto& readout = canvasObject.addComponent<player::Joystickvalindicators>();
+    readout.Xval = x;
+    readout.Yval = y;
+    readout.joystick = stick;
+
+    return {&stick, &power.gameObject(), &pause.gameObject(), &score, &detector, &powerLook};
+}
+
+}  // namespace
+
+void buildArcadeScene(Scene& scene) {
+    const Hud hud = buildHud(scene);
+    player::Playercontroller& pc = buildPlayer(
+        scene, {0.0f, 0.0f}, {kMaxAcceleration, kTerminalVelocity, kGravity, kSlowdownFactor});
+    GameObject& plane = pc.gameObject();
+    Rigidbody& body = *pc.playerrb;
+    GameObject& cameraObject = buildCamera(scene, plane);
+    buildClouds(scene, cameraObject, body);
+    buildGround(scene, plane, body);
+    worldBar(scene, "HealthBar", plane, 1, kHealthBarOffset, palette::coral);
+    worldBar(scene, "EnergyBar", plane, 2, kEnergyBarOffset, palette::sun);
+    pc.Maincamera = cameraObject.getComponent<Camera>();
+    pc.maincameragameobject = cameraObject;
+    pc.joystick = hud.stick;
+    pc.powerbutton = hud.power;
+    pc.pausebutton = hud.pause;
+    pc.scoretext = hud.score;
+    pc.Joystickposition = hud.detector;
+    hud.powerLook->player = plane;
+}
+
+}  // namespace scenes

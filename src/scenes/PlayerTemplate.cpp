@@ -1,0 +1,131 @@
+#include "scenes/PlayerTemplate.h"
+
+#include "art/Palette.h"
+#include "art/Sounds.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/render/SpriteRenderer.h"
+#include "player/Audiocontroller.h"
+#include "scenes/ArcadeTuning.h"
+#include "scenes/PlaneAnimations.h"
+
+namespace scenes {
+
+using namespace platform;
+using namespace scenes::arcade;
+namespace palette = art::palette;
+
+namespace {
+
+// Outlines of the plane for its two hit shapes, in its own space (nose +x).
+const std::vector<Vec2> kSideOutline{{-0.8f, 0.05f}, {-0.3f, 0.16f},  {0.8f, 0.05f},
+                                     {0.8f, -0.08f}, {-0.2f, -0.38f}, {-0.8f, -0.04f}};
+const std::vector<Vec2> kFrontOutline{
+    {-0.35f, 0.2f}, {0.45f, 0.2f}, {0.45f, -0.25f}, {-0.35f, -0.25f}};
+
+// The seventeen skins, as the animation sets name them.
+constexpr const char* kSkins[] = {
+    "boost",        "spike",          "pulse",          "spike DX",     "shotgun",
+    "smokey",       "katana",         "zappy",          "undead boost", "frankenstine zappy",
+    "death katana", "wizard shotgun", "phantom smokey", "bat spike",    "jack-o-pulse",
+    "ice dragon",   "red phoenix"};
+
+ColorGradient fade(Color head, Color tail) {
+    return ColorGradient({{0.0f, head}, {1.0f, tail}}, {{0.0f, 0.85f}, {0.6f, 0.4f}, {1.0f, 0.0f}});
+}
+
+Trail& addTrail(Scene& scene, GameObject& parent, const std::string& name, ColorGradient colours) {
+    GameObject& object = scene.createObject(name, &parent);
+    object.transform().setLocalPosition({-0.75f, 0.0f, 0.0f});
+    auto& trail = object.addComponent<Trail>();
+    trail.time = kTrailTime;
+    trail.startWidth = kTrailWidth;
+    trail.endWidth = 0.0f;
+    trail.gradient = std::move(colours);
+    trail.sortingOrder = 5;
+    return trail;
+}
+
+}  // namespace
+
+player::Playercontroller& buildPlayer(Scene& scene, Vec2 position, const PlayerFlight& flight) {
+    GameObject& plane = scene.createObject("Player");
+    plane.tag = "Player";
+    plane.transform().setPosition(position);
+    auto& body = plane.addComponent<Rigidbody>();
+    body.setGravityScale(0.0f);
+    body.setFixedRotation(true);
+    auto& front = plane.addComponent<Shape>(ShapeDef::polygon(kFrontOutline), true);
+    auto& side = plane.addComponent<Shape>(ShapeDef::polygon(kSideOutline), true);
+    auto& sprite = plane.addComponent<SpriteRenderer>("plane/boost", kPlaneSize);
+    sprite.sortingOrder = 10;
+    auto& animator = plane.addComponent<Animator>();
+    auto& sound = plane.addComponent<AudioSource>();
+    auto& volume = plane.addComponent<player::Audiocontroller>();
+    volume.audioSource = sound;
+    volume.defaultVolume = kEffectsVolume;
+
+    GameObject& normalTrails = scene.createObject("NormalTrails", &plane);
+    Trail& trail = addTrail(scene, normalTrails, "Trail", fade(palette::cream, palette::cloud));
+    GameObject& snowTrails = scene.createObject("SnowTrails", &plane);
+    addTrail(scene, snowTrails, "Trail", fade(Color::fromHex(0xe0f7ff), palette::glass));
+    auto& snow = snowTrails.addComponent<ParticleEmitter>();
+    snow.rate = 30.0f;
+    snow.lifetime = {0.5f, 1.0f};
+    snow.speed = {0.2f, 0.8f};
+    snow.direction = 270.0f;
+    snow.spread = 80.0f;
+    snow.startSize = 0.12f;
+    snow.colorOverLife = fade(Color::fromHex(0xffffff), palette::glass);
+    snowTrails.setActive(false);
+    GameObject& wizardTrails = scene.createObject("Shotgun1Trails", &plane);
+    addTrail(scene, wizardTrails, "Trail",
+             fade(Color::fromHex(0xc77dff), Color::fromHex(0x5a189a)));
+    wizardTrails.setActive(false);
+
+    GameObject& smokeObject = scene.createObject("DamageSmoke", &plane);
+    auto& smoke = smokeObject.addComponent<ParticleEmitter>();
+    smoke.rate = 24.0f;
+    smoke.lifetime = {0.6f, 1.2f};
+    smoke.speed = {0.3f, 1.0f};
+    smoke.direction = 100.0f;
+    smoke.spread = 40.0f;
+    smoke.startSize = 0.25f;
+    smoke.endSize = 0.7f;
+    smoke.colorOverLife =
+        ColorGradient({{0.0f, Color::fromHex(0x6c6c7a)}, {1.0f, Color::fromHex(0xb8b8c8)}},
+                      {{0.0f, 0.7f}, {1.0f, 0.0f}});
+    smoke.sortingOrder = 11;
+    smokeObject.setActive(false);
+
+    auto& pc = plane.addComponent<player::Playercontroller>();
+    pc.playerrb = body;
+    pc.maxaccelleration = flight.maxaccelleration;
+    pc.terminalvelocity = flight.terminalvelocity;
+    pc.gravity = flight.gravity;
+    pc.slowdownfactor = flight.slowdownfactor;
+    pc.animator = animator;
+    pc.trail = trail;
+    pc.normalgradient = trail.gradient;
+    pc.boostgradient = fade(palette::sun, palette::coral);
+    pc.damageparticles = smokeObject;
+    pc.snowTrails = snowTrails;
+    pc.normalTrails = normalTrails;
+    pc.shotgun1Trails = wizardTrails;
+    pc.frontcollider = front;
+    pc.sidecollider = side;
+    pc.audiosource = sound;
+    pc.enterslomosound = art::sound("enter slomo");
+    pc.exitslomosound = art::sound("exit slomo");
+    pc.bulletColor = palette::sun;
+    AnimationSetRef* sets[] = {&pc.boost,     &pc.spike,     &pc.pulse,   &pc.spike1, &pc.shotgun,
+                               &pc.smokey,    &pc.katana,    &pc.zappy,   &pc.boost1, &pc.zappy1,
+                               &pc.katana1,   &pc.shotgun1,  &pc.smokey1, &pc.spike2, &pc.pulse1,
+                               &pc.iceDragon, &pc.redPhoenix};
+    for (std::size_t i = 0; i < std::size(kSkins); ++i) {
+        *sets[i] = headingAnimation(std::string("plane/") + kSkins[i]);
+    }
+    animator.setController(pc.boost);
+    return pc;
+}
+
+}  // namespace scenes

@@ -1,0 +1,46 @@
+#include "scenes/UiBuilder.h"
+
+namespace scenes {
+
+using namespace platform;
+
+GameObject& widget(Scene& scene, GameObject& parent, std::string name, const Placement& p) {
+    GameObject& object = scene.createObject(std::move(name), &parent);
+    auto& rect = object.addComponent<RectTransform>();
+    rect.anchorMin = p.anchorMin;
+    rect.anchorMax = p.anchorMax;
+    rect.pivot = p.pivot;
+    rect.anchoredPosition = p.position;
+    rect.sizeDelta = p.size;
+    return object;
+}
+
+UiImage& image(Scene& scene, GameObject& parent, std::string name, const Placement& placement,
+               std::string picture, Color color) {
+    auto& img = widget(scene, parent, std::move(name), placement).addComponent<UiImage>();
+    img.picture = std::move(picture);
+    img.color = color;
+    return img;
+}
+
+Text& label(Scene& scene, GameObject& parent, std::string name, const Placement& placement,
+            std::string text, float fontSize, TextAlignment alignment, Color color) {
+    auto& t = widget(scene, parent, std::move(name), placement).addComponent<Text>();
+    t.text = std::move(text);
+    t.fontSize = fontSize;
+    t.alignment = alignment;
+    t.color = color;
+    return t;
+}
+
+Button& button(Scene& scene, GameObject& parent, std::string name, const Placement& placement,
+               std::string picture, Color color, std::string caption, float fontSize) {
+    UiImage& face = image(scene, parent, std::move(name), placement, std::move(picture), color);
+    GameObject& object = face.gameObject();
+    if (!caption.empty()) {
+        label(scene, object, "Text", Placement::fill(), std::move(caption), fontSize);
+    }
+    return object.addComponent<Button>();
+}
+
+}  // namespace scenes

@@ -1,0 +1,44 @@
+// Small helpers for scene builders that lay out canvas widgets.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Scene.h"
+#include "platform/render/Color.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+
+namespace scenes {
+
+struct Placement {
+    platform::Vec2 anchorMin{0.5f, 0.5f};
+    platform::Vec2 anchorMax{0.5f, 0.5f};
+    platform::Vec2 pivot{0.5f, 0.5f};
+    platform::Vec2 position;
+    platform::Vec2 size{100.0f, 100.0f};
+
+    // Anchored at one point of the parent (0..1 on each axis).
+    static Placement at(platform::Vec2 anchor, platform::Vec2 position, platform::Vec2 size) {
+        return {anchor, anchor, anchor, position, size};
+    }
+    // Covering the whole parent.
+    static Placement fill() { return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}}; }
+};
+
+platform::GameObject& widget(platform::Scene& scene, platform::GameObject& parent, std::string name,
+                             const Placement& placement);
+platform::UiImage& image(platform::Scene& scene, platform::GameObject& parent, std::string name,
+                         const Placement& placement, std::string picture,
+                         platform::Color color = {1.0f, 1.0f, 1.0f, 1.0f});
+platform::Text& label(platform::Scene& scene, platform::GameObject& parent, std::string name,
+                      const Placement& placement, std::string text, float fontSize,
+                      platform::TextAlignment alignment = platform::TextAlignment::MiddleCentre,
+                      platform::Color color = {1.0f, 1.0f, 1.0f, 1.0f});
+// A button with a picture and, when `caption` is not empty, a centred label.
+platform::Button& button(platform::Scene& scene, platform::GameObject& parent, std::string name,
+                         const Placement& placement, std::string picture, platform::Color color,
+                         std::string caption = {}, float fontSize = 28.0f);
+
+}  // namespace scenes

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/physics/Rigidbody.h"
+#include "player/ArcadeFixture.h"
+#include "player/Audiocontroller.h"
+#include "player/Cameracontroller.h"
+#include "player/backgroundcontroller.h"
+#include "progression/PrefKeys.h"
+
+using namespace platform;
+using namespace progression;
+using testing_support::Arcade;
+using testing_support::TestWorld;
+
+TEST(Backgrounds, TilesJumpToTheirCellRoundingHalvesToEven) {
+    TestWorld world;
+    GameObject& plane = world.scene().createObject("Plane");
+    auto& body = plane.addComponent<Rigidbody>();
+    body.setGravityScale(0.0f);
+    auto& tile = world.scene().createObject("Tile").addComponent<player::backgroundcontroller>();
+    tile.offsets = {10.0f, 10.0f};
+    tile.pos = {1.0f, 0.0f};
+    tile.player = body;
+    struct Case {
+        Vec2 plane;
+        Vec2 tile;
+    };
+    const Case cases[] = {{{12.0f, 4.0f}, {20.0f, 0.0f}},
+                          {{15.0f, 4.0f}, {30.0f, 0.0f}},  // 1.5 goes to the even 2
+                          {{25.0f, 4.0f}, {30.0f, 0.0f}},  // and 2.5 to 2 as well
+                          {{25.1f, 4.0f}, {40.0f, 0.0f}},
+                          {{-6.0f, -15.0f}, {0.0f, -20.0f}}};
+    for (const Case& c : cases) {
+        plane.transform().setPosition(c.plane);
+        world.frames(1);
+        EXPECT_EQ(tile.gameObject().transform().position().xy(), c.tile) << c.plane.x;
+    }
+}
+
+TEST(CameraSound, SlowMotionStepsTheCutoffWithinOneCall) {
+    TestWorld world;
+    GameObject& camera = world.scene().createObject("Main Camera");
+    auto& filter = camera.addComponent<AudioLowPassFilter>();
+    auto& controller = camera.addComponent<player::Cameracontroller>();
+    controller.slomofrequency = 500.0f;
+    controller.transitiontime = 1.0f;
+    world.frames(1, 0.02);  // frame time 0.02 at time scale 1: steps of 10
+    filter.cutoffFrequency = 5000.0f;
+    controller.bgmenterslomo();
+    EXPECT_FLOAT_EQ(filter.cutoffFrequency, 500.0f);
+    controller.bgmexitslomo();
+    EXPECT_FLOAT_EQ(filter.cutoffFrequency, 5000.0f);
+    // A cutoff already above normal is left alone; a paused frame steps nothing.
+    filter.cutoffFrequency = 8000.0f;
+    controller.bgmexitslomo();
+    EXPECT_FLOAT_EQ(filter.cutoffFrequency, 8000.0f);
+    world.engine.time().timeScale = 0.0f;
+    world.frames(1);
+    controller.bgmenterslomo();
+    EXPECT_FLOAT_EQ(filter.cutoffFrequency, 8000.0f);
+}
+
+TEST(CameraSound, SourcesPlayAtTheSettingTimesTheirOwnLevel) {
+    TestWorld world;
+    auto& source = world.scene().createObject("Boom").addComponent<AudioSource>();
+    auto& volume = world.scene().createObject("Boom").addComponent<player::Audiocontroller>();
+    volume.audioSource = source;
+    volume.defaultVolume = 0.8f;
+    write(world.engine.prefs(), keys::sfxvolume, 0.5f);
+    world.frames(1);
+    EXPECT_FLOAT_EQ(source.volume, 0.4f);
+    volume.isbgm = true;  // no "bgmvolume" stored: silent
+    world.frames(1);
+    EXPECT_FLOAT_EQ(source.volume, 0.0f);
+}
+
+TEST(CameraSound, CameraKeepsThePlaneCentredAndMusicMuffledInSlowMotion) {
+    Arcade arcade;
+    arcade.stick({0.6f, 0.8f});
+    arcade.frames(90);
+    auto& camera = arcade.object("Main Camera");
+    const Vec3 plane = arcade.pc().gameObject().transform().position();
+    EXPECT_EQ(camera.transform().position(), Vec3(plane.x, plane.y, -10.0f));
+    auto* filter = camera.getComponent<AudioLowPassFilter>();
+    EXPECT_GE(filter->cutoffFrequency, 5000.0f);
+    arcade.stick({0.0f, 0.0f});
+    arcade.frames(1);
+    EXPECT_LE(filter->cutoffFrequency, 700.0f);
+    EXPECT_LE(arcade.world.engine.audio().mixer().musicCutoff(), 700.0f);
+}

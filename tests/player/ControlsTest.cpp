@@ -1,0 +1,88 @@
+// Controls and the power button in the real "Arcade" scene.
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/ui/Slider.h"
+#include "player/ArcadeFixture.h"
+#include "player/joystickposition.h"
+#include "progression/PrefKeys.h"
+
+using namespace platform;
+using namespace progression;
+using testing_support::Arcade;
+
+TEST(Controls, FirstTouchRecordsTheSideWithExactly400CountingAsLeft) {
+    struct Case {
+        float x;
+        const char* side;
+    };
+    for (const Case c : {Case{400.0f, "left"}, Case{401.0f, "right"}, Case{120.0f, "left"}}) {
+        Arcade arcade;
+        arcade.frames(1);
+        EXPECT_FALSE(arcade.pc().powerbutton->activeSelf());  // no side known yet
+        arcade.pointers.push_back({1, PointerEvent::Action::Down, {c.x, 200.0f}});
+        arcade.frames(1);
+        EXPECT_EQ(read(arcade.world.engine.prefs(), keys::automaticcontrol), c.side) << c.x;
+        arcade.pointers.push_back({1, PointerEvent::Action::Up, {c.x, 200.0f}});
+        arcade.frames(2);
+        // Released again: slow motion, and now the power button shows.
+        EXPECT_TRUE(arcade.pc().powerbutton->activeSelf()) << c.x;
+    }
+}
+
+TEST(Controls, PowerButtonSitsOnTheChosenSide) {
+    struct Case {
+        const char* control;
+        const char* automatic;
+        bool left;
+        bool moved;
+    };
+    const Case cases[] = {{"automatic", "left", true, true}, {"automatic", "right", false, true},
+                          {"automatic", "", false, true},    {"left", "right", true, true},
+                          {"right", "left", false, true},    {"sideways", "left", false, false}};
+    for (const Case& c : cases) {
+        Arcade arcade;
+        auto& prefs = arcade.world.engine.prefs();
+        write(prefs, keys::control, c.control);
+        write(prefs, keys::automaticcontrol, c.automatic);
+        auto* rect = arcade.object("PowerButton").getComponent<RectTransform>();
+        const Vec2 unmoved{-1.0f, -1.0f};
+        rect->anchoredPosition = unmoved;
+        arcade.frames(1);
+        const Vec2 expected = !c.moved ? unmoved
+                              : c.left ? Vec2{120.0f, 130.0f}
+                                       : Vec2{680.0f, 130.0f};
+        EXPECT_EQ(rect->anchoredPosition, expected) << c.control << " / " << c.automatic;
+    }
+}
+
+TEST(Controls, PowerButtonTintShowsWhetherThereIsEnergy) {
+    Arcade arcade;
+    auto& image = *arcade.object("PowerButton").getComponent<UiImage>();
+    // A first touch finds the side; then the button shows in slow motion.
+    arcade.pointers.push_back({1, PointerEvent::Action::Down, {200.0f, 200.0f}});
+    arcade.frames(1);
+    arcade.pointers.push_back({1, PointerEvent::Action::Up, {200.0f, 200.0f}});
+    arcade.frames(1);
+    arcade.pc().energy = 100.0f;
+    arcade.frames(2);
+    ASSERT_TRUE(arcade.object("PowerButton").activeInHierarchy());
+    const Color full = image.color;
+    arcade.pc().energy = 20.0f;
+    arcade.frames(2);
+    EXPECT_FALSE(image.color == full);
+}
+
+TEST(Controls, BarsFollowThePlaneAndShowHealthAndEnergy) {
+    Arcade arcade;
+    arcade.pc().health = 40.0f;
+    arcade.pc().energy = 75.0f;
+    arcade.frames(2);
+    auto& health = arcade.object("HealthBar");
+    auto* slider = health.getComponent<Slider>();
+    EXPECT_NEAR(slider->value(), 0.4f, 1e-6f);
+    EXPECT_NEAR(arcade.object("EnergyBar").getComponent<Slider>()->value(), 0.75f, 1e-3f);
+    const Vec3 plane = arcade.pc().gameObject().transform().position();
+    EXPECT_NEAR(health.transform().position().y, plane.y - 1.0f, 0.05f);
+    EXPECT_NEAR(health.transform().position().x, plane.x, 1e-4f);
+}
