@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "localization/I18nTextTranslator.h"
 #include "platform/core/Description.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/text/FloatText.h"
 #include "player/Cameracontroller.h"
+#include "player/bulletbehaviour.h"
 #include "player/joystickposition.h"
 #include "progression/PrefKeys.h"
 #include "scenes/SceneNames.h"
@@ -32,6 +34,11 @@ constexpr float kFixedStepAtFullSpeed = 0.02f;
 constexpr float kSlowMotionPitchDrop = -0.05f;
 constexpr float kDamageSmokeBelow = 50.0f;
 constexpr float kSnowTrailAbove = 50.0f;
+constexpr float kGroundDamage = 20.0f;
+constexpr float kGroundBounceSpeed = 2.0f;
+constexpr float kSkyLimitDamage = 20.0f;
+constexpr float kSkyLimitPushDown = -10.0f;
+constexpr float kSelfDestructHealth = -10.0f;
 
 void show(const Ref<GameObject>& object, bool shown) {
     if (object) object->setActive(shown);
@@ -105,7 +112,7 @@ void Playercontroller::update() {
     showScore();
     updateCameraBounds();
     if (health < 0.0f) gameOverDisplay();
-    if (engine().activeSceneName() == scenes::kArcade) skyLimit();
+    if (engine().activeSceneName() == scenes::kArcade) punishAboveSkyLimit();
 }
 
 void Playercontroller::readStick() {
@@ -257,9 +264,119 @@ void Playercontroller::firebullet(Color) {}
 
 void Playercontroller::checkForWarp() {}
 
-void Playercontroller::gameOverDisplay() {}
+void Playercontroller::damageslomo() {
+    slomocounter = slowdownfactor;
+}
 
-void Playercontroller::skyLimit() {}
+void Playercontroller::selfDestruct() {
+    health = kSelfDestructHealth;
+}
+
+void Playercontroller::explode() {
+    if (explosionPrefab) {
+        scene().instantiate(explosionPrefab, gameObject().transform().position(), 0.0f);
+    }
+}
+
+void Playercontroller::onTriggerEnter(const platform::Contact& contact) {
+    if (contact.other.tag == "ground") {
+        if (playerrb) playerrb->setVelocity({playerrb->velocity().x, kGroundBounceSpeed});
+        explode();
+        damageslomo();
+        health -= kGroundDamage;
+    }
+    if (engine().activeSceneName() == scenes::kLocalMultiplayer) {
+        auto* bullet = contact.other.getComponent<bulletbehaviour>();
+        if (bullet && bullet->owner.get() != &gameObject()) {
+            health -= bullet->damage;
+            scene().destroy(contact.other);
+        }
+    }
+}
+
+void Playercontroller::punishAboveSkyLimit() {
+    if (gameObject().transform().position().y <= skyLimit) return;
+    health -= kSkyLimitDamage;
+    explode();
+    if (playerrb) playerrb->setVelocity({playerrb->velocity().x, kSkyLimitPushDown});
+    damageslomo();
+}
+
+void Playercontroller::gameOverDisplay() {
+    const bool arcade = engine().activeSceneName() == scenes::kArcade;
+    if (arcade) {
+        const bool record = read(prefs(), keys::Highscore) <= static_cast<float>(score);
+        if (record) write(prefs(), keys::Highscore, static_cast<float>(score));
+        if (I18nTextmanager) {
+            if (auto* caption = I18nTextmanager->getComponent<localization::I18nTextTranslator>()) {
+                caption->newhighscore = record;
+            }
+        }
+        if (!gameovercoinsspawned) {
+            payOutCoins(continuedGame ? score - oldScore : score);
+            gameovercoinsspawned = true;
+        }
+        show(coincount, true);
+    }
+    show(gameoverobjects, true);
+    if (arcade && !bannerAdShown) {
+        showGameOverBanner();
+        bannerAdShown = true;
+    }
+    show(gameUI, false);
+    show(healthbar, false);
+    show(energybar, false);
+}
+
+void Playercontroller::Pause() {
+    show(pausemenu, true);
+    time().timeScale = 0.0f;
+    ispaused = true;
+}
+
+void Playercontroller::Resume() {
+    show(pausemenu, false);
+    time().timeScale = slowdownfactor;
+    ispaused = false;
+}
+
+void Playercontroller::reloadscene() {
+    time().timeScale = 1.0f;
+    engine().loadScene(engine().activeSceneName());
+}
+
+void Playercontroller::menuscene() {
+    time().timeScale = 1.0f;
+    engine().loadScene(scenes::kMenu);
+}
+
+void Playercontroller::showStats(bool shown) {
+    show(statsmenu, shown);
+    show(Xval, shown);
+    show(Yval, shown);
+}
+
+void Playercontroller::Showstats() {
+    isstats = !isstats;
+    showStats(isstats);
+}
+
+void Playercontroller::Closedsettings() {
+    maxaccelleration = read(prefs(), keys::Maxacc);
+    terminalvelocity = read(prefs(), keys::Termvel);
+    gravity = read(prefs(), keys::Gravity);
+    showStats(isstats);
+}
+
+void Playercontroller::resetBannerAdShown() {
+    bannerAdShown = false;
+}
+
+// The payout launcher of the coins and the advertising banner come with the
+// coins and the rewards.
+void Playercontroller::payOutCoins(int) {}
+
+void Playercontroller::showGameOverBanner() {}
 
 void Playercontroller::describe(platform::Description& out) const {
     out.field("maxaccelleration", maxaccelleration);
@@ -278,6 +395,15 @@ void Playercontroller::describe(platform::Description& out) const {
     out.field("powerbuttonactive", powerbuttonactive);
     out.field("ispaused", ispaused);
     out.field("score", score);
+    out.field("skyLimit", skyLimit);
+    out.field("smokeying", smokeying);
+    out.field("spiking", spiking);
+    out.field("pulsing", pulsing);
+    out.field("gameovercoinsspawned", gameovercoinsspawned);
+    out.field("continuedGame", continuedGame);
+    out.field("oldScore", oldScore);
+    out.field("bannerAdShown", bannerAdShown);
+    out.field("isstats", isstats);
     out.field("cameratopbound", cameratopbound);
     out.field("camerabottombound", camerabottombound);
     out.field("cameraleftbound", cameraleftbound);

@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Template.h"
 #include "platform/input/Joystick.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/Shape.h"
@@ -67,6 +68,21 @@ class Playercontroller : public platform::Behaviour {
         katana1, shotgun1, smokey1, spike2, pulse1, iceDragon, redPhoenix;
     float SlomoCoolDown = 1.0f;
     Ref<platform::UiImage> SlomoQuotaIndicator;
+    // Damage and game over.
+    float skyLimit = 0.0f;
+    platform::TemplateRef explosionPrefab;
+    Ref<GameObject> gameoverobjects;
+    Ref<GameObject> gameUI;
+    Ref<GameObject> healthbar;
+    Ref<GameObject> energybar;
+    Ref<GameObject> coincount;
+    Ref<GameObject> coinspawn;
+    Ref<GameObject> I18nTextmanager;
+    Ref<GameObject> GameOverBanner;
+    Ref<GameObject> pausemenu;
+    Ref<GameObject> statsmenu;
+    Ref<GameObject> Xval;
+    Ref<GameObject> Yval;
 
     // Flight state, refreshed every frame.
     Vec2 joystickpos;
@@ -86,6 +102,15 @@ class Playercontroller : public platform::Behaviour {
     float camerarightbound = 0.0f;
     bool isControlling = false;
     float SlomoQuota = 0.0f;
+    // Special-move states that enemy contacts read.
+    bool smokeying = false;
+    bool spiking = false;
+    bool pulsing = false;
+    bool gameovercoinsspawned = false;
+    bool continuedGame = false;
+    int oldScore = 0;
+    bool bannerAdShown = false;
+    bool isstats = false;
 
     void start() override;
     void update() override;
@@ -97,6 +122,18 @@ class Playercontroller : public platform::Behaviour {
     void firebullet(Color color);
     // Two-player screen wrap (local multiplayer).
     void checkForWarp();
+
+    // A hit: the game slows down and recovers over damageslomolength.
+    void damageslomo();
+    void selfDestruct();
+    void Pause();
+    void Resume();
+    void reloadscene();
+    void menuscene();
+    void Showstats();
+    void Closedsettings();
+    void resetBannerAdShown();
+    void onTriggerEnter(const platform::Contact& contact) override;
 
     void describe(platform::Description& out) const override;
 
@@ -110,9 +147,13 @@ class Playercontroller : public platform::Behaviour {
     void showScore();
     void updateCameraBounds();
     void chooseAnimationSet();
-    // Game over and the sky limit (damage and game over).
     void gameOverDisplay();
-    void skyLimit();
+    // Hooks into the coin payout and the game-over banner.
+    void payOutCoins(int count);
+    void showGameOverBanner();
+    void punishAboveSkyLimit();
+    void explode();
+    void showStats(bool shown);
 };
 
 }  // namespace player

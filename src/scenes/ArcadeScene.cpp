@@ -2,6 +2,7 @@
 
 #include "art/Music.h"
 #include "art/Palette.h"
+#include "localization/Fontcontroller.h"
 #include "platform/core/Scene.h"
 #include "platform/input/FloatingJoystick.h"
 #include "platform/render/Camera.h"
@@ -18,6 +19,8 @@
 #include "player/energycontroller.h"
 #include "player/joystickposition.h"
 #include "scenes/ArcadeTuning.h"
+#include "scenes/CollisionLayers.h"
+#include "scenes/GameScreens.h"
 #include "scenes/ParallaxLayer.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/UiBuilder.h"
@@ -118,7 +121,7 @@ void buildGround(Scene& scene, GameObject& plane, Rigidbody& planeBody) {
     constexpr float kDepth = 40.0f;
     GameObject& ground = scene.createObject("Ground");
     ground.tag = "ground";
-    ground.addComponent<Shape>(ShapeDef::box({400.0f, kDepth}), false);
+    ground.addComponent<Shape>(ShapeDef::box({400.0f, kDepth}), false, layers::groundMaterial());
     auto& follow = ground.addComponent<player::Backgroundscrolling>();
     follow.player = plane;
     follow.posOffset = {0.0f, kGroundTop - kDepth / 2.0f};
@@ -173,11 +176,15 @@ struct Hud {
     Text* score;
     GameObject* detector;
     player::Buttoncontroller* powerLook;
+    GameObject* canvas;
+    GameObject* gameUI;
+    Button* pauseButton;
 };
 
 Hud buildHud(Scene& scene) {
     GameObject& canvasObject = scene.createObject("Canvas");
     canvasObject.addComponent<Canvas>();
+    canvasObject.addComponent<localization::Fontcontroller>();
 
     // The floating stick covers the whole screen; buttons above it win.
     GameObject& area = widget(scene, canvasObject, "JoystickArea", Placement::fill());
@@ -198,12 +205,14 @@ Hud buildHud(Scene& scene) {
     GameObject& detector = scene.createObject("Joystickposition", &ring.gameObject());
     detector.addComponent<player::joystickposition>().joystick = stick.background;
 
-    auto& score = label(scene, canvasObject, "Score",
-                        Placement::at({0.5f, 1.0f}, {0.0f, -48.0f}, {400.0f, 70.0f}), "0", 52.0f,
-                        TextAlignment::MiddleCentre, palette::cream);
+    // What goes away at game over.
+    GameObject& gameUI = widget(scene, canvasObject, "GameUI", Placement::fill());
+    auto& score =
+        label(scene, gameUI, "Score", Placement::at({0.5f, 1.0f}, {0.0f, -48.0f}, {400.0f, 70.0f}),
+              "0", 52.0f, TextAlignment::MiddleCentre, palette::cream);
     score.fontFamily = "Comfortaa";
 
-    auto& power = button(scene, canvasObject, "PowerButton",
+    auto& power = button(scene, gameUI, "PowerButton",
                          Placement{{0.0f, 0.0f},
                                    {0.0f, 0.0f},
                                    {0.5f, 0.5f},
@@ -226,7 +235,7 @@ Hud buildHud(Scene& scene) {
         *icon = "ui/bolt";
     }
 
-    auto& pause = button(scene, canvasObject, "PauseButton",
+    auto& pause = button(scene, gameUI, "PauseButton",
                          Placement::at({1.0f, 1.0f}, {-20.0f, -20.0f}, {84.0f, 84.0f}), "ui/knob",
                          palette::cream);
     image(scene, pause.gameObject(), "Icon", Placement::at({0.5f, 0.5f}, {}, {44.0f, 44.0f}),
@@ -245,7 +254,9 @@ Hud buildHud(Scene& scene) {
     readout.Yval = y;
     readout.joystick = stick;
 
-    return {&stick, &power.gameObject(), &pause.gameObject(), &score, &detector, &powerLook};
+    return {&stick,    &power.gameObject(), &pause.gameObject(), &score,
+            &detector, &powerLook,          &canvasObject,       &gameUI,
+            &pause};
 }
 
 }  // namespace
@@ -259,8 +270,10 @@ void buildArcadeScene(Scene& scene) {
     GameObject& cameraObject = buildCamera(scene, plane);
     buildClouds(scene, cameraObject, body);
     buildGround(scene, plane, body);
-    worldBar(scene, "HealthBar", plane, 1, kHealthBarOffset, palette::coral);
-    worldBar(scene, "EnergyBar", plane, 2, kEnergyBarOffset, palette::sun);
+    GameObject& healthBar =
+        worldBar(scene, "HealthBar", plane, 1, kHealthBarOffset, palette::coral);
+    GameObject& energyBar = worldBar(scene, "EnergyBar", plane, 2, kEnergyBarOffset, palette::sun);
+    const GameScreens screens = buildGameScreens(scene, *hud.canvas, pc);
     pc.Maincamera = cameraObject.getComponent<Camera>();
     pc.maincameragameobject = cameraObject;
     pc.joystick = hud.stick;
@@ -269,6 +282,15 @@ void buildArcadeScene(Scene& scene) {
     pc.scoretext = hud.score;
     pc.Joystickposition = hud.detector;
     hud.powerLook->player = plane;
+    hud.pauseButton->onClick.add([&pc] { pc.Pause(); });
+    pc.skyLimit = kSkyLimit;
+    pc.gameUI = hud.gameUI;
+    pc.healthbar = healthBar;
+    pc.energybar = energyBar;
+    pc.pausemenu = screens.pausemenu;
+    pc.gameoverobjects = screens.gameoverobjects;
+    pc.I18nTextmanager = screens.highscoreCaption;
+    pc.coincount = screens.coincount;
 }
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "player/Audiocontroller.h"
 #include "scenes/ArcadeTuning.h"
+#include "scenes/CollisionLayers.h"
 #include "scenes/PlaneAnimations.h"
 
 namespace scenes {
@@ -19,6 +20,8 @@ namespace {
 // Outlines of the plane for its two hit shapes, in its own space (nose +x).
 const std::vector<Vec2> kSideOutline{{-0.8f, 0.05f}, {-0.3f, 0.16f},  {0.8f, 0.05f},
                                      {0.8f, -0.08f}, {-0.2f, -0.38f}, {-0.8f, -0.04f}};
+// The solid core that keeps the plane above the ground.
+constexpr float kSolidRadius = 0.3f;
 const std::vector<Vec2> kFrontOutline{
     {-0.35f, 0.2f}, {0.45f, 0.2f}, {0.45f, -0.25f}, {-0.35f, -0.25f}};
 
@@ -56,6 +59,7 @@ player::Playercontroller& buildPlayer(Scene& scene, Vec2 position, const PlayerF
     body.setFixedRotation(true);
     auto& front = plane.addComponent<Shape>(ShapeDef::polygon(kFrontOutline), true);
     auto& side = plane.addComponent<Shape>(ShapeDef::polygon(kSideOutline), true);
+    plane.addComponent<Shape>(ShapeDef::circle(kSolidRadius), false, layers::playerBodyMaterial());
     auto& sprite = plane.addComponent<SpriteRenderer>("plane/boost", kPlaneSize);
     sprite.sortingOrder = 10;
     auto& animator = plane.addComponent<Animator>();

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "scenes/ArcadeScene.h"
 #include "scenes/DemoScene.h"
+#include "scenes/MenuScene.h"
 #include "scenes/SceneNames.h"
 
 namespace scenes {
@@ -12,6 +13,7 @@ namespace scenes {
 void registerScenes(platform::Engine& engine) {
     engine.registerScene("Demo", buildDemoScene);
     engine.registerScene(std::string(kArcade), buildArcadeScene);
+    engine.registerScene(std::string(kMenu), buildMenuScene);
 }
 
 }  // namespace scenes

@@ -1,5 +1,7 @@
 #include "scenes/UiBuilder.h"
 
+#include "localization/I18nTextTranslator.h"
+
 namespace scenes {
 
 using namespace platform;
@@ -40,6 +42,24 @@ Button& button(Scene& scene, GameObject& parent, std::string name, const Placeme
     if (!caption.empty()) {
         label(scene, object, "Text", Placement::fill(), std::move(caption), fontSize);
     }
+    return object.addComponent<Button>();
+}
+
+Text& translatedLabel(Scene& scene, GameObject& parent, std::string name,
+                      const Placement& placement, std::string textId, float fontSize, Color color) {
+    Text& text = label(scene, parent, std::move(name), placement, textId, fontSize,
+                       TextAlignment::MiddleCentre, color);
+    text.gameObject().addComponent<localization::I18nTextTranslator>().TextId = std::move(textId);
+    return text;
+}
+
+Button& translatedButton(Scene& scene, GameObject& parent, std::string name,
+                         const Placement& placement, std::string picture, Color color,
+                         std::string textId, float fontSize) {
+    UiImage& face = image(scene, parent, std::move(name), placement, std::move(picture), color);
+    GameObject& object = face.gameObject();
+    translatedLabel(scene, object, "Text", Placement::fill(), std::move(textId), fontSize,
+                    Color{0.11f, 0.14f, 0.25f, 1.0f});
     return object.addComponent<Button>();
 }
 

@@ -36,9 +36,18 @@ platform::Text& label(platform::Scene& scene, platform::GameObject& parent, std:
                       const Placement& placement, std::string text, float fontSize,
                       platform::TextAlignment alignment = platform::TextAlignment::MiddleCentre,
                       platform::Color color = {1.0f, 1.0f, 1.0f, 1.0f});
+// A label that shows the language table's text for `textId` every frame.
+platform::Text& translatedLabel(platform::Scene& scene, platform::GameObject& parent,
+                                std::string name, const Placement& placement, std::string textId,
+                                float fontSize, platform::Color color = {1.0f, 1.0f, 1.0f, 1.0f});
 // A button with a picture and, when `caption` is not empty, a centred label.
 platform::Button& button(platform::Scene& scene, platform::GameObject& parent, std::string name,
                          const Placement& placement, std::string picture, platform::Color color,
                          std::string caption = {}, float fontSize = 28.0f);
+// A button whose caption is the language table's text for `textId`.
+platform::Button& translatedButton(platform::Scene& scene, platform::GameObject& parent,
+                                   std::string name, const Placement& placement,
+                                   std::string picture, platform::Color color, std::string textId,
+                                   float fontSize = 28.0f);
 
 }  // namespace scenes

@@ -51,6 +51,7 @@ TEST(Flight, HitShapeFollowsTheHeadingBandsAndKeepsItFrom315To360) {
 
 TEST(Flight, UntouchedPlaneFallsAndLevelsOffAtTerminalVelocity) {
     Arcade arcade;
+    arcade.object("Ground").setActive(false);  // a long fall
     arcade.frames(1);
     EXPECT_GT(arcade.pc().playerrb->velocity().y, 0.0f);  // launched upward
     arcade.frames(12000);                                 // 20 s of game time in slow motion
@@ -64,6 +65,8 @@ TEST(Flight, FullStickSettlesAtTerminalVelocityAlongTheThrust) {
     auto& pc = arcade.pc();
     pc.maxaccelleration = 10.0f;
     pc.gravity = 2.0f;
+    // High enough to stay clear of the ground for the whole flight.
+    pc.gameObject().transform().setPosition(Vec2{0.0f, 30.0f});
     arcade.stick({1.0f, 0.0f});
     arcade.frames(600);
     const Vec2 v = pc.playerrb->velocity();
