@@ -1,6 +1,7 @@
 #include "platform/render/ParticleEmitter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -105,7 +106,7 @@ void ParticleEmitter::draw(WorldView& view) {
     if (texture == nullptr) return;
     DrawBatch& batch = view.batch();
     const float scale = view.pixelsPerUnit();
-    static constexpr std::array<SDL_FPoint, 4> kCorners{
+    static constexpr std::array<SDL_FPoint, 4> kWholePicture{
         SDL_FPoint{0.0f, 0.0f}, SDL_FPoint{1.0f, 0.0f}, SDL_FPoint{1.0f, 1.0f},
         SDL_FPoint{0.0f, 1.0f}};
     for (const Particle& p : particles_) {
@@ -116,7 +117,7 @@ void ParticleEmitter::draw(WorldView& view) {
         batch.addQuad(texture,
                       {SDL_FPoint{c.x - half, c.y - half}, SDL_FPoint{c.x + half, c.y - half},
                        SDL_FPoint{c.x + half, c.y + half}, SDL_FPoint{c.x - half, c.y + half}},
-                      kCorners, toSdlColor(colorOverLife.evaluate(t)));
+                      kWholePicture, toSdlColor(colorOverLife.evaluate(t)));
     }
 }
 

@@ -6,7 +6,6 @@
 #include "platform/core/Description.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/PictureLibrary.h"
 #include "platform/render/WorldView.h"
 
 namespace platform {
@@ -44,8 +43,9 @@ void Trail::draw(WorldView& view) {
     const double now = view.gameTime();
     samples_.clear();
     const Vec2 head = gameObject().transform().position().xy();
-    if (emitting && head != points_.back().position)
+    if (emitting && head != points_.back().position) {
         samples_.push_back({view.toScreen(head), 0.0f});
+    }
     for (auto p = points_.rbegin(); p != points_.rend(); ++p) {
         samples_.push_back({view.toScreen(p->position), static_cast<float>(now - p->born)});
     }
@@ -53,6 +53,7 @@ void Trail::draw(WorldView& view) {
     if (count < 2) return;
 
     DrawBatch& batch = view.batch();
+    // Plain colour: cheaper than a texture, and a ribbon has no picture.
     batch.startStrip(nullptr);
     SDL_FPoint normal{0.0f, 0.0f};
     for (std::size_t i = 0; i < count; ++i) {

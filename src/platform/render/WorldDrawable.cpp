@@ -8,10 +8,11 @@ namespace platform {
 namespace {
 
 // Keyed by scene address: a scene detaches all its components before it is
-// freed, so its entry is gone before the address can be reused.
+// freed, so its entry is gone before the address can be reused. Never freed,
+// so scenes that outlive static destruction can still detach.
 std::unordered_map<const Scene*, std::vector<WorldDrawable*>>& lists() {
-    static std::unordered_map<const Scene*, std::vector<WorldDrawable*>> byScene;
-    return byScene;
+    static auto* byScene = new std::unordered_map<const Scene*, std::vector<WorldDrawable*>>();
+    return *byScene;
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ void drawWorld(SDL_Renderer* renderer, Scene& scene) {
     });
 
     const Screen& screen = scene.engine().screen();
+    // Plain-colour geometry (trails) blends by the renderer's own mode.
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     frame.batch.begin(renderer, screen.width, screen.height);
     WorldView view(renderer, *camera, frame.batch, scene.engine().time().time);
