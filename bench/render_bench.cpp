@@ -1,7 +1,8 @@
 // One 1280 x 720 frame of a busy world drawn by the software renderer the
 // headless runs use: 200 sprites of a few pictures at mixed sizes, turns and
 // tints, 10 trails of about 30 points and 3 particle emitters with about 100
-// live particles each, plus the frame's update, trail and particle work.
+// live particles each, and 60 text labels over it, plus the frame's update,
+// trail and particle work. Reports the text cache's hit rate too.
 // Target: under 8 ms a frame. The software renderer's cost is mostly per
 // pixel covered, so the sizes below are those of the game's objects.
 #include <benchmark/benchmark.h>
@@ -22,6 +23,11 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Trail.h"
 #include "platform/render/WorldRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasRenderer.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextCache.h"
 
 namespace {
 
@@ -35,9 +41,29 @@ constexpr double kFrame = 1.0 / 60.0;
 // Enough frames for every trail and emitter to reach its steady length.
 constexpr int kWarmUpFrames = 90;
 
-// The canvas's text labels (60 of them in a busy game screen) are drawn here
-// once the canvas exists; the world alone is measured until then.
-void drawSixtyTextLabels(SDL_Renderer*) {}
+constexpr int kLabels = 60;
+constexpr float kLabelSize = 22.0f;
+
+// A busy interface: 60 labels over the world in ten rows, a tenth of them in
+// Chinese, each showing the same text every frame as most labels do.
+void addLabels(Scene& scene) {
+    GameObject& canvas = scene.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    for (int i = 0; i < kLabels; ++i) {
+        GameObject& o = scene.createObject("Label", &canvas);
+        auto& rect = o.addComponent<RectTransform>();
+        rect.anchorAt({0.0f, 1.0f});
+        rect.pivot = {0.0f, 1.0f};
+        rect.anchoredPosition = {10.0f + 130.0f * static_cast<float>(i % 6),
+                                 -10.0f - 40.0f * static_cast<float>(i / 6)};
+        rect.sizeDelta = {125.0f, 36.0f};
+        auto& text = o.addComponent<Text>();
+        text.text = (i % 2 ? "Score " : "Coins ") + std::to_string(i * 7);
+        text.fontSize = kLabelSize;
+        text.language = i % 10 == 9 ? "zh" : "en";
+        if (i % 10 == 9) text.text = "最高分 " + std::to_string(i);
+    }
+}
 
 // Flies round a circle, so trails and emitters keep moving and turning.
 class Circler : public Behaviour {
@@ -95,13 +121,14 @@ struct BusyWorld {
         engine.startScene("Bench");
         engine.drawPhase = [this] {
             drawWorld(target.renderer(), engine.scene());
-            drawSixtyTextLabels(target.renderer());
+            drawCanvas(target.renderer(), engine.scene());
             target.flush();
         };
         for (int i = 0; i < kWarmUpFrames; ++i) engine.runFrame(kFrame);
     }
 
     static void build(Scene& scene) {
+        addLabels(scene);
         Random random(2024);
         GameObject& eye = scene.createObject("Main Camera");
         eye.addComponent<Camera>().halfHeight = 5.0f;
@@ -166,9 +193,15 @@ struct BusyWorld {
 
 void BM_WorldFrame(benchmark::State& state) {
     BusyWorld world;
+    auto& cache = TextCache::shared();
+    const auto hitsBefore = cache.hits;
+    const auto missesBefore = cache.misses;
     for (auto _ : state) world.engine.runFrame(kFrame);
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    const double hits = static_cast<double>(cache.hits - hitsBefore);
+    const double misses = static_cast<double>(cache.misses - missesBefore);
+    state.counters["textHitRate"] = hits + misses > 0.0 ? hits / (hits + misses) : 0.0;
 }
 BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
