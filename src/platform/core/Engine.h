@@ -6,6 +6,8 @@
 //   4. timed sequences whose wait has ended
 //   5. draw
 //   6. end of frame: destroy marked objects, then switch scene if asked
+// Behaviours not yet started also start before 1 and before 2, so no pointer
+// and no contact ever reaches a behaviour whose start() has not run.
 #pragma once
 
 #include <functional>
