@@ -199,7 +199,11 @@ void Playercontroller::fly() {
     resistance = acceleration * (s / std::max(terminalvelocity, kSmallestTerminalVelocity));
     airresistance = Vector2tofloat(resistance);
     if (velocity == 0.0f) velocity = kRestingSpeed;
-    if (playerrb) playerrb->setVelocity(v + (acceleration - v * (airresistance / velocity)) * dt);
+    // The drag of one frame never takes more than the plane's speed: with a
+    // tiny terminal velocity it would otherwise flip the velocity each frame,
+    // growing until it is infinite. With sane values it never comes close.
+    const float drag = std::min(airresistance * dt, s);
+    if (playerrb) playerrb->setVelocity(v + acceleration * dt - v * (drag / velocity));
 
     slomocounter += (1.0f / damageslomolength) * dt;
     slomocounter = std::clamp(slomocounter, std::min(slowdownfactor, 1.0f), 1.0f);

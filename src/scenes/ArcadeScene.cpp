@@ -20,7 +20,9 @@
 #include "player/joystickposition.h"
 #include "scenes/ArcadeTuning.h"
 #include "scenes/CollisionLayers.h"
+#include "scenes/ExplosionTemplate.h"
 #include "scenes/GameScreens.h"
+#include "scenes/MissileSpawner.h"
 #include "scenes/ParallaxLayer.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/UiBuilder.h"
@@ -284,6 +286,8 @@ void buildArcadeScene(Scene& scene) {
     hud.powerLook->player = plane;
     hud.pauseButton->onClick.add([&pc] { pc.Pause(); });
     pc.skyLimit = kSkyLimit;
+    pc.explosionPrefab = explosionTemplate();
+    buildMissileSpawner(scene, pc);
     pc.gameUI = hud.gameUI;
     pc.healthbar = healthBar;
     pc.energybar = energyBar;

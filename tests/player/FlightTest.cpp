@@ -140,3 +140,16 @@ TEST(Flight, ADeadPlaneWithTheStickHeldIsReleased) {
     EXPECT_FLOAT_EQ(arcade.world.engine.time().timeScale, pc.slowdownfactor);
     EXPECT_TRUE(arcade.object("PauseButton").activeSelf());
 }
+
+TEST(Flight, ZeroTerminalVelocityKeepsEveryNumberFinite) {
+    Arcade arcade;
+    auto& pc = arcade.pc();
+    pc.terminalvelocity = 0.0f;
+    arcade.stick({1.0f, 1.0f});
+    arcade.frames(300);
+    const Vec2 v = pc.playerrb->velocity();
+    const Vec3 p = pc.gameObject().transform().position();
+    EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    EXPECT_LT(v.length(), 1.0f);  // held almost still
+}

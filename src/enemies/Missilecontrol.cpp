@@ -1,0 +1,141 @@
+#include "enemies/Missilecontrol.h"
+
+#include "enemies/Missilephysics.h"
+#include "platform/core/Description.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "player/Playercontroller.h"
+#include "progression/PrefKeys.h"
+#include "scenes/SceneNames.h"
+
+namespace enemies {
+
+using namespace progression;
+
+namespace {
+
+// The band the missiles keep to: a player within a spawn distance of its
+// bottom (just above the ground) gets missiles only from above, one near its
+// top only from below.
+constexpr float kBandBottom = -7.0f;
+constexpr float kBandTop = 45.0f;
+// Spawn distances are drawn this far either side of spawnZone.
+constexpr float kSpawnZoneSpread = 1.0f;
+
+// -1 or 0, each half the time: an integer draw whose upper bound 1 is excluded.
+int coinFlip() {
+    return platform::Random::global().range(-1, 1);
+}
+
+}  // namespace
+
+void Missilecontrol::start() {
+    // The first missile comes in the first or second frame the score allows.
+    spawntimer = spawnrate;
+}
+
+void Missilecontrol::update() {
+    if (engine().activeSceneName() == scenes::kCreative) {
+        maxaccelleration = read(prefs(), keys::MissileMaxacc);
+        terminalvelocity = read(prefs(), keys::MissileTermvel);
+        gravity = read(prefs(), keys::MissileGravity);
+    }
+    auto* pc = player ? player->getComponent<player::Playercontroller>() : nullptr;
+    if (!pc || !missileprefab) {
+        if (!warned_) {
+            warned_ = true;
+            platform::Log::warning("Missilecontrol on \"" + gameObject().name +
+                                   "\": needs a player with a Playercontroller and a missile "
+                                   "template; no missiles are spawned");
+        }
+    } else if (spawnrequirement <= static_cast<float>(pc->score)) {
+        // Drawn anew every frame: once past spawnrate - spawnrandom a missile
+        // comes with even odds each frame, at the latest just past spawnrate.
+        if (spawntimer > spawnrate + spawnrandom * static_cast<float>(coinFlip())) spawn();
+    }
+    // Runs while the score is too low too, so the first missile after the
+    // requirement is met comes at once.
+    spawntimer += time().deltaTime;
+}
+
+void Missilecontrol::spawn() {
+    auto* pc = player ? player->getComponent<player::Playercontroller>() : nullptr;
+    if (!pc || !missileprefab) {
+        platform::Log::warning("Missilecontrol on \"" + gameObject().name +
+                               "\": spawn() needs a player and a missile template");
+        return;
+    }
+    platform::Random& random = platform::Random::global();
+    const platform::Vec2 at = pc->gameObject().transform().position().xy();
+    auto distance = [&] {
+        return random.range(spawnZone - kSpawnZoneSpread, spawnZone + kSpawnZoneSpread);
+    };
+
+    const int side = coinFlip();
+    const float dx = distance();
+    position.x = side < 0 ? at.x - dx : at.x + dx;
+    if (at.y - spawnZone - kSpawnZoneSpread < kBandBottom) {
+        position.y = at.y + distance();
+    } else if (at.y + spawnZone + kSpawnZoneSpread > kBandTop) {
+        position.y = at.y - distance();
+    } else {
+        const int below = coinFlip();
+        const float dy = distance();
+        position.y = below < 0 ? at.y - dy : at.y + dy;
+    }
+
+    platform::GameObject& copy = scene().instantiate(missileprefab, position, 0.0f, &gameObject());
+    missile = copy;
+    if (auto* m = copy.getComponent<Missilephysics>()) {
+        m->player = player;
+        m->explosionprefab = explosionprefab;
+        m->indicatorbuffer = indicatorbuffer;
+        m->maxaccelleration = maxaccelleration;
+        m->terminalvelocity = terminalvelocity;
+        m->gravity = gravity;
+        m->icePuff = icePuff;
+        if (engine().activeSceneName() == scenes::kArcade) m->combocontroller = combocontroller;
+    } else {
+        platform::Log::warning("Missilecontrol on \"" + gameObject().name + "\": the copy of \"" +
+                               missileprefab->name + "\" carries no Missilephysics");
+    }
+    spawntimer = 0.0f;
+}
+
+void Missilecontrol::deleteAllMissiles() {
+    // Destruction waits for the end of the frame, so the children stay put
+    // while this walks them and every missile present now is reached.
+    const auto& children = gameObject().children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (auto* m = children[i]->getComponent<Missilephysics>()) {
+            m->selfDestruct();
+        } else {
+            platform::Log::warning("Missilecontrol: child \"" + children[i]->name +
+                                   "\" carries no Missilephysics; left alone");
+        }
+    }
+}
+
+void Missilecontrol::describe(platform::Description& out) const {
+    out.field("missileprefab", missileprefab ? missileprefab->name : std::string());
+    out.field("missile", missile.get());
+    out.field("explosionprefab", explosionprefab ? explosionprefab->name : std::string());
+    out.field("combocontroller", combocontroller.get());
+    out.field("player", player.get());
+    out.field("icePuff", icePuff ? icePuff->name : std::string());
+    out.field("position", position);
+    out.field("spawntimer", spawntimer);
+    out.field("spawnrate", spawnrate);
+    out.field("spawnrandom", spawnrandom);
+    out.field("indicatorbuffer", indicatorbuffer);
+    out.field("spawnrequirement", spawnrequirement);
+    out.field("maxaccelleration", maxaccelleration);
+    out.field("terminalvelocity", terminalvelocity);
+    out.field("gravity", gravity);
+    out.field("spawnZone", spawnZone);
+}
+
+}  // namespace enemies

@@ -1,0 +1,235 @@
+#include "enemies/Missilephysics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Description.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Shape.h"
+#include "platform/render/SpriteRenderer.h"
+#include "player/Playercontroller.h"
+#include "scenes/SceneNames.h"
+#include "scoring/Combo.h"
+
+namespace enemies {
+
+using platform::Contact;
+using platform::GameObject;
+using platform::Vec2;
+
+namespace {
+
+// One unit per second straight up: how a missile leaves its launcher and how
+// it wakes from a freeze, so its speed is never zero in normal flight.
+constexpr Vec2 kLaunchVelocity{0.0f, 1.0f};
+// Seconds of game time an ice sphere holds a missile.
+constexpr float kIceSphereFreeze = 2.0f;
+// Size of the pulse's shove at one unit from the target player.
+constexpr float kPulseShove = 30.0f;
+// The pulse shoves harder the nearer the missile is to the player; nearer than
+// this it is inside the plane anyway, and the shove stays as strong as here
+// instead of growing without bound (and dividing by zero at the plane's centre).
+constexpr float kPulseNearestDistance = 0.5f;
+// A terminal velocity of 0 (an unset creative key) would divide by zero; any
+// terminal speed smaller than this flies as this, which all but pins the
+// missile where it is.
+constexpr float kSmallestTerminalVelocity = 0.01f;
+constexpr platform::Color kFrozenTint{1.0f, 1.0f, 1.0f, 0.5f};
+constexpr platform::Color kThawedTint{1.0f, 1.0f, 1.0f, 1.0f};
+
+// The abilities and the enemy planes are recognised by their behaviour's class
+// name, which every component gives letter for letter, so a missile needs none
+// of their code.
+bool carries(const GameObject& object, std::string_view className) {
+    for (const auto& c : object.components()) {
+        if (c->typeName() == className) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Missilephysics::start() {
+    missilerb = gameObject().getComponent<platform::Rigidbody>();
+    if (missilerb) missilerb->setVelocity(kLaunchVelocity);
+}
+
+player::Playercontroller* Missilephysics::targetPlayer() {
+    auto* pc = player ? player->getComponent<player::Playercontroller>() : nullptr;
+    if ((!pc || !missilerb) && !warned_) {
+        warned_ = true;
+        platform::Log::warning("Missilephysics on \"" + gameObject().name +
+                               "\": needs a rigid body and a player with a Playercontroller; "
+                               "the missile does not fly");
+    }
+    return missilerb ? pc : nullptr;
+}
+
+void Missilephysics::update() {
+    player::Playercontroller* target = targetPlayer();
+    if (!target) return;
+    targetpos = target->gameObject().transform().position();
+    const Vec2 here = gameObject().transform().position().xy();
+    distancetotarget = Vec2{here.x - targetpos.x, here.y - targetpos.y}.length();
+    // The threshold is the acceleration itself: inside that radius the pull is
+    // the raw offset scaled by it, outside it has exactly that length.
+    const float tx = targetpos.x - here.x;
+    const float ty = targetpos.y - here.y;
+    if (distancetotarget < maxaccelleration) {
+        acceleration = {tx * maxaccelleration, ty * maxaccelleration - gravity};
+    } else if (distancetotarget > 0.0f) {
+        acceleration = {tx * maxaccelleration / distancetotarget,
+                        ty * maxaccelleration / distancetotarget - gravity};
+    } else {
+        // On the target with no pull to scale (maxaccelleration 0 or less): the
+        // offset is zero, so only gravity is left, as the near branch would give.
+        acceleration = {0.0f, -gravity};
+    }
+    const Vec2 v = missilerb->velocity();
+    velocity = v.length();
+    const float terminal = std::abs(terminalvelocity) < kSmallestTerminalVelocity
+                               ? kSmallestTerminalVelocity
+                               : terminalvelocity;
+    resistance = acceleration * (velocity / terminal);
+    airresistance = resistance.length();
+    missileacceleration = acceleration.length();
+    if (frozen) return;
+
+    fly(v);
+    direction =
+        std::atan2(here.y - targetpos.y, here.x - targetpos.x) * platform::kDegreesPerRadian -
+        180.0f;
+    gameObject().transform().setRotation(direction);
+}
+
+void Missilephysics::fly(Vec2 v) {
+    const float dt = time().deltaTime;
+    // The drag has length airresistance and points against the motion. A
+    // missile at rest has none (no direction to point in, and v / |v| would be
+    // 0 / 0). Drag never takes away more than the speed there is: with a very
+    // strong drag (a tiny terminal speed, a huge pull) a plain step would
+    // overshoot backwards, further each frame, until the missile flew off to
+    // infinity; in ordinary flight the cap never comes into play.
+    Vec2 drag;
+    if (velocity > 0.0f) drag = v * (std::min(airresistance * dt, velocity) / velocity);
+    missilerb->setVelocity(v + acceleration * dt - drag);
+}
+
+void Missilephysics::onTriggerEnter(const Contact& contact) {
+    GameObject& other = contact.other;
+    // Independent tests in a fixed order: a missile destroyed by one test is
+    // still here until the frame ends, so the later tests still run.
+    if (onscreen) {
+        auto* hit = other.getComponent<player::Playercontroller>();
+        if (hit && !hit->smokeying) hitPlayer(*hit);
+        if (carries(other, "Planephysics")) selfDestruct();
+        if (auto* missile = other.getComponent<Missilephysics>()) {
+            selfDestruct();
+            // The other missile loses its contact shape; on screen its own
+            // handling of this contact blows it up. Just off screen it would fly
+            // on with no shape, never to be ended by the ground or anything
+            // else, so it is blown up here.
+            contact.otherShape.setEnabled(false);
+            if (!missile->onscreen) missile->selfDestruct();
+        }
+        if (other.name == "Spiketip(Clone)") selfDestruct();
+        if (carries(other, "katanaSwords")) selfDestruct();
+        if (carries(other, "pulsesphere") && missilerb) {
+            const float d = std::max(distancetotarget, kPulseNearestDistance);
+            missilerb->addImpulse(gameObject().transform().right() * (-kPulseShove / d));
+        }
+        if (carries(other, "iceSphere")) Frozen(kIceSphereFreeze);
+    }
+    if (other.tag == "ground") selfDestruct();
+}
+
+void Missilephysics::hitPlayer(player::Playercontroller& hit) {
+    hit.health -= damage;
+    if (engine().activeSceneName() == scenes::kArcade) dropCombo();
+    explode();
+    // The slow-down goes to the missile's own target, the health loss to the
+    // plane it touched; with one player they are the same.
+    if (auto* target = player ? player->getComponent<player::Playercontroller>() : nullptr) {
+        target->damageslomo();
+    }
+    scene().destroy(gameObject());
+}
+
+void Missilephysics::dropCombo() {
+    auto* combo = combocontroller ? combocontroller->getComponent<scoring::Combo>() : nullptr;
+    if (!combo) return;
+    combo->combocount = 0;
+    combo->combotimer = 0.0f;
+    combo->combotimelimit = combo->combotimelimitdefault;
+}
+
+void Missilephysics::selfDestruct() {
+    explode();
+    scene().destroy(gameObject());
+}
+
+void Missilephysics::explode() {
+    spawnCopy(explosionprefab, "explosionprefab");
+}
+
+void Missilephysics::spawnCopy(const platform::TemplateRef& recipe, const char* what) {
+    if (!recipe) {
+        platform::Log::warning("Missilephysics on \"" + gameObject().name + "\": no " + what +
+                               " to copy");
+        return;
+    }
+    scene().instantiate(recipe, gameObject().transform().position(), 0.0f);
+}
+
+void Missilephysics::Frozen(float duration) {
+    spawnCopy(icePuff, "icePuff");
+    startSequence(freeze(duration));
+}
+
+platform::Sequence Missilephysics::freeze(float duration) {
+    const platform::Ref<platform::SpriteRenderer> sprite =
+        gameObject().getComponent<platform::SpriteRenderer>();
+    frozen = true;
+    if (sprite) sprite->color = kFrozenTint;
+    if (missilerb) missilerb->lockCompletely();
+
+    co_await platform::waitSeconds(duration);
+
+    // A locked body ignores a new velocity, so the lock goes first.
+    if (missilerb) {
+        missilerb->unlock();
+        missilerb->setVelocity(kLaunchVelocity);
+    }
+    if (sprite) sprite->color = kThawedTint;
+    frozen = false;
+    spawnCopy(icePuff, "icePuff");
+}
+
+void Missilephysics::describe(platform::Description& out) const {
+    out.field("maxaccelleration", maxaccelleration);
+    out.field("terminalvelocity", terminalvelocity);
+    out.field("gravity", gravity);
+    out.field("velocity", velocity);
+    out.field("acceleration", acceleration);
+    out.field("resistance", resistance);
+    out.field("airresistance", airresistance);
+    out.field("missileacceleration", missileacceleration);
+    out.field("targetpos", targetpos);
+    out.field("player", player.get());
+    out.field("distancetotarget", distancetotarget);
+    out.field("direction", direction);
+    out.field("damage", damage);
+    out.field("explosionprefab", explosionprefab ? explosionprefab->name : std::string());
+    out.field("icePuff", icePuff ? icePuff->name : std::string());
+    out.field("indicatorbuffer", indicatorbuffer);
+    out.field("onscreen", onscreen);
+    out.field("frozen", frozen);
+    out.field("combocontroller", combocontroller.get());
+}
+
+}  // namespace enemies

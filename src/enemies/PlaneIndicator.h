@@ -1,0 +1,48 @@
+// The radar arrow of one enemy plane or jeep: while the threat is off the
+// player's screen and within `radarrange` of the player, the arrow sits on
+// the screen edge (inset by `indicatorbuffer`) at the point nearest to the
+// threat, turns toward it and grows as it comes nearer (scale ÷ distance).
+// It also decides whether its threat counts as on screen and writes that
+// into the threat's `onscreen` every frame.
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace enemies {
+
+class Threat;
+
+class PlaneIndicator : public platform::Behaviour {
+  public:
+    SKYLULL_COMPONENT(PlaneIndicator)
+
+    // The plane or jeep this arrow belongs to (carries a Threat behaviour).
+    platform::Ref<platform::GameObject> target;
+    platform::Ref<platform::GameObject> player;
+    float indicatorbuffer = 0.0f;
+    float cameraleftbound = 0.0f;
+    float camerarightbound = 0.0f;
+    float cameratopbound = 0.0f;
+    float camerabottombound = 0.0f;
+    platform::Vec2 position;
+    platform::Ref<platform::SpriteRenderer> spriterenderer;
+    platform::Vec2 targetpos;
+    // The arrow's scale is this divided by the threat's distance to the player.
+    float scale = 1.0f;
+    float distancetoplayer = 0.0f;
+    float direction = 0.0f;
+    float radarrange = 10.0f;
+
+    void start() override;
+    void update() override;
+    void describe(platform::Description& out) const override;
+
+  private:
+    Threat* threat();
+
+    bool warned_ = false;
+};
+
+}  // namespace enemies
