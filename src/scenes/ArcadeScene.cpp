@@ -209,8 +209,11 @@ Hud buildHud(Scene& scene) {
 
     // What goes away at game over.
     GameObject& gameUI = widget(scene, canvasObject, "GameUI", Placement::fill());
+    // A soft pill behind the score keeps it readable over clouds and sky alike.
+    image(scene, gameUI, "ScoreBack", Placement::at({0.5f, 1.0f}, {0.0f, -18.0f}, {170.0f, 76.0f}),
+          "ui/panel", palette::ink.withAlpha(0.35f));
     auto& score =
-        label(scene, gameUI, "Score", Placement::at({0.5f, 1.0f}, {0.0f, -48.0f}, {400.0f, 70.0f}),
+        label(scene, gameUI, "Score", Placement::at({0.5f, 1.0f}, {0.0f, -22.0f}, {400.0f, 70.0f}),
               "0", 52.0f, TextAlignment::MiddleCentre, palette::cream);
     score.fontFamily = "Comfortaa";
 
