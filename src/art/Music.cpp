@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "art/ClipCache.h"
 #include "platform/audio/AudioFormat.h"
 #include "platform/audio/Synth.h"
 #include "platform/core/Log.h"
@@ -141,16 +142,14 @@ const std::map<std::string, Song, std::less<>>& songs() {
 }  // namespace
 
 ClipRef music(std::string_view name) {
-    static std::map<std::string, ClipRef, std::less<>> made;
-    if (const auto it = made.find(name); it != made.end()) return it->second;
-    const auto song = songs().find(name);
-    if (song == songs().end()) {
-        Log::warning("No music named \"" + std::string(name) + "\".");
-        return nullptr;
-    }
-    ClipRef clip = AudioClip::create("music " + std::string(name), render(song->second));
-    made.emplace(std::string(name), clip);
-    return clip;
+    static ClipCache cache = [] {
+        std::map<std::string, ClipCache::Recipe, std::less<>> recipes;
+        for (const auto& [songName, song] : songs()) {
+            recipes.emplace(songName, [&song] { return render(song); });
+        }
+        return ClipCache("music", std::move(recipes));
+    }();
+    return cache.get(name);
 }
 
 }  // namespace art

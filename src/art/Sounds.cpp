@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "art/ClipCache.h"
 #include "platform/audio/Synth.h"
 #include "platform/core/Log.h"
 
@@ -61,34 +62,25 @@ Samples explosion(double length, double thumpHz, std::uint32_t seed) {
     return s;
 }
 
-const std::map<std::string, std::function<Samples()>, std::less<>>& recipes() {
-    static const std::map<std::string, std::function<Samples()>, std::less<>> table{
-        {"click", click},
-        {"enter slomo", enterSlomo},
-        {"exit slomo", exitSlomo},
-        {"shot", shot},
-        {"coin", coin},
-        {"explosion1", [] { return explosion(0.45, 110.0, 11); }},
-        {"explosion2", [] { return explosion(0.6, 90.0, 23); }},
-        {"explosion3", [] { return explosion(0.35, 140.0, 37); }},
-        {"explosion4", [] { return explosion(0.8, 70.0, 41); }},
-    };
-    return table;
+ClipCache& sounds() {
+    static ClipCache cache("sound", {
+                                        {"click", click},
+                                        {"enter slomo", enterSlomo},
+                                        {"exit slomo", exitSlomo},
+                                        {"shot", shot},
+                                        {"coin", coin},
+                                        {"explosion1", [] { return explosion(0.45, 110.0, 11); }},
+                                        {"explosion2", [] { return explosion(0.6, 90.0, 23); }},
+                                        {"explosion3", [] { return explosion(0.35, 140.0, 37); }},
+                                        {"explosion4", [] { return explosion(0.8, 70.0, 41); }},
+                                    });
+    return cache;
 }
 
 }  // namespace
 
 ClipRef sound(std::string_view name) {
-    static std::map<std::string, ClipRef, std::less<>> made;
-    if (const auto it = made.find(name); it != made.end()) return it->second;
-    const auto recipe = recipes().find(name);
-    if (recipe == recipes().end()) {
-        Log::warning("No sound named \"" + std::string(name) + "\".");
-        return nullptr;
-    }
-    ClipRef clip = AudioClip::create(std::string(name), recipe->second());
-    made.emplace(std::string(name), clip);
-    return clip;
+    return sounds().get(name);
 }
 
 }  // namespace art
