@@ -27,11 +27,11 @@ void buildMenuScene(Scene& scene) {
         .sortingOrder = -100;
     for (int i = 0; i < 3; ++i) {
         GameObject& cloud = scene.createObject("Cloud");
-        cloud.transform().setPosition(Vec2{-9.0f + 9.0f * i, 3.0f - 3.5f * (i % 2)});
+        cloud.transform().setPosition(Vec2{-10.0f + 10.0f * i, 4.5f - 7.0f * (i % 2)});
         cloud.addComponent<SpriteRenderer>("sky/cloud" + std::to_string(i), Vec2{6.0f, 3.0f});
     }
     GameObject& plane = scene.createObject("Plane");
-    plane.transform().setPosition(Vec2{0.0f, -2.5f});
+    plane.transform().setPosition(Vec2{0.0f, -5.0f});
     plane.transform().setRotation(12.0f);
     plane.addComponent<SpriteRenderer>("plane/boost", Vec2{3.8f, 1.86f}).sortingOrder = 5;
     auto& music = cameraObject.addComponent<AudioSource>();
@@ -46,10 +46,10 @@ void buildMenuScene(Scene& scene) {
     GameObject& canvas = scene.createObject("Canvas");
     canvas.addComponent<Canvas>();
     canvas.addComponent<localization::Fontcontroller>();
-    label(scene, canvas, "Title", Placement::at({0.5f, 1.0f}, {0.0f, -90.0f}, {700.0f, 110.0f}),
+    label(scene, canvas, "Title", Placement::at({0.5f, 1.0f}, {0.0f, -100.0f}, {700.0f, 120.0f}),
           "Skylull", 96.0f, TextAlignment::MiddleCentre, palette::cream);
     auto& play = translatedButton(scene, canvas, "Play",
-                                  Placement::at({0.5f, 0.5f}, {0.0f, 10.0f}, {300.0f, 84.0f}),
+                                  Placement::at({0.5f, 0.5f}, {0.0f, -30.0f}, {300.0f, 84.0f}),
                                   "ui/panel", palette::sun, "Play", 38.0f);
     play.onClick.add([&scene] { scene.engine().loadScene(kArcade); });
 }
