@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "enemies/Homing.h"
 #include "platform/core/Description.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -35,10 +36,6 @@ constexpr float kPulseShove = 30.0f;
 // this it is inside the plane anyway, and the shove stays as strong as here
 // instead of growing without bound (and dividing by zero at the plane's centre).
 constexpr float kPulseNearestDistance = 0.5f;
-// A terminal velocity of 0 (an unset creative key) would divide by zero; any
-// terminal speed smaller than this flies as this, which all but pins the
-// missile where it is.
-constexpr float kSmallestTerminalVelocity = 0.01f;
 constexpr platform::Color kFrozenTint{1.0f, 1.0f, 1.0f, 0.5f};
 constexpr platform::Color kThawedTint{1.0f, 1.0f, 1.0f, 1.0f};
 
@@ -75,49 +72,22 @@ void Missilephysics::update() {
     if (!target) return;
     targetpos = target->gameObject().transform().position();
     const Vec2 here = gameObject().transform().position().xy();
-    distancetotarget = Vec2{here.x - targetpos.x, here.y - targetpos.y}.length();
-    // The threshold is the acceleration itself: inside that radius the pull is
-    // the raw offset scaled by it, outside it has exactly that length.
-    const float tx = targetpos.x - here.x;
-    const float ty = targetpos.y - here.y;
-    if (distancetotarget < maxaccelleration) {
-        acceleration = {tx * maxaccelleration, ty * maxaccelleration - gravity};
-    } else if (distancetotarget > 0.0f) {
-        acceleration = {tx * maxaccelleration / distancetotarget,
-                        ty * maxaccelleration / distancetotarget - gravity};
-    } else {
-        // On the target with no pull to scale (maxaccelleration 0 or less): the
-        // offset is zero, so only gravity is left, as the near branch would give.
-        acceleration = {0.0f, -gravity};
-    }
     const Vec2 v = missilerb->velocity();
-    velocity = v.length();
-    const float terminal = std::abs(terminalvelocity) < kSmallestTerminalVelocity
-                               ? kSmallestTerminalVelocity
-                               : terminalvelocity;
-    resistance = acceleration * (velocity / terminal);
-    airresistance = resistance.length();
-    missileacceleration = acceleration.length();
+    const HomingPull pull =
+        homingPull(here, targetpos.xy(), v, maxaccelleration, terminalvelocity, gravity);
+    distancetotarget = pull.distancetotarget;
+    acceleration = pull.acceleration;
+    velocity = pull.velocity;
+    resistance = pull.resistance;
+    airresistance = pull.airresistance;
+    missileacceleration = pull.missileacceleration;
     if (frozen) return;
 
-    fly(v);
+    missilerb->setVelocity(homingStep(v, pull, time().deltaTime));
     direction =
         std::atan2(here.y - targetpos.y, here.x - targetpos.x) * platform::kDegreesPerRadian -
         180.0f;
     gameObject().transform().setRotation(direction);
-}
-
-void Missilephysics::fly(Vec2 v) {
-    const float dt = time().deltaTime;
-    // The drag has length airresistance and points against the motion. A
-    // missile at rest has none (no direction to point in, and v / |v| would be
-    // 0 / 0). Drag never takes away more than the speed there is: with a very
-    // strong drag (a tiny terminal speed, a huge pull) a plain step would
-    // overshoot backwards, further each frame, until the missile flew off to
-    // infinity; in ordinary flight the cap never comes into play.
-    Vec2 drag;
-    if (velocity > 0.0f) drag = v * (std::min(airresistance * dt, velocity) / velocity);
-    missilerb->setVelocity(v + acceleration * dt - drag);
 }
 
 void Missilephysics::onTriggerEnter(const Contact& contact) {

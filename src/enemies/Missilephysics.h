@@ -58,7 +58,6 @@ class Missilephysics : public Threat {
 
   private:
     player::Playercontroller* targetPlayer();
-    void fly(platform::Vec2 v);
     void hitPlayer(player::Playercontroller& hit);
     void dropCombo();
     void explode();

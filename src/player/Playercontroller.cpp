@@ -13,6 +13,8 @@
 #include "player/joystickposition.h"
 #include "progression/PrefKeys.h"
 #include "scenes/SceneNames.h"
+#include "scoring/coinspawn.h"
+#include "scoring/money.h"
 
 namespace player {
 
@@ -376,10 +378,27 @@ void Playercontroller::resetBannerAdShown() {
     bannerAdShown = false;
 }
 
-// The payout launcher of the coins and the advertising banner come with the
-// coins and the rewards.
-void Playercontroller::payOutCoins(int) {}
+void Playercontroller::addscore(int add) {
+    score += add;
+}
 
+void Playercontroller::addmoney(int value) {
+    scoring::addmoney(prefs(), value);
+}
+
+void Playercontroller::payOutCoins(int count) {
+    auto* launcher = coinspawn ? coinspawn->getComponent<scoring::coinspawn>() : nullptr;
+    if (!launcher) {
+        if (count > 0) {
+            platform::Log::warning("Playercontroller: no coin payout launcher on coinspawn; " +
+                                   std::to_string(count) + " coins not paid out");
+        }
+        return;
+    }
+    launcher->spawncoin(count);
+}
+
+// The advertising banner comes with the rewards.
 void Playercontroller::showGameOverBanner() {}
 
 void Playercontroller::describe(platform::Description& out) const {

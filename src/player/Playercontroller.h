@@ -133,6 +133,9 @@ class Playercontroller : public platform::Behaviour {
     void Showstats();
     void Closedsettings();
     void resetBannerAdShown();
+    // Points for a kill, and coins into the player's money.
+    void addscore(int add);
+    void addmoney(int value);
     void onTriggerEnter(const platform::Contact& contact) override;
 
     void describe(platform::Description& out) const override;

@@ -1,5 +1,6 @@
 #include "player/energycontroller.h"
 
+#include "enemies/Planephysics.h"
 #include "platform/core/Description.h"
 #include "platform/core/GameObject.h"
 #include "player/Playercontroller.h"
@@ -8,6 +9,10 @@ namespace player {
 
 namespace {
 constexpr float kPlayerFull = 100.0f;
+// A full bar for the two enemy variants: a red plane's and a blue plane's
+// starting health.
+constexpr float kRedPlaneFull = 45.0f;
+constexpr float kBluePlaneFull = 200.0f;
 }  // namespace
 
 void energycontroller::start() {
@@ -18,12 +23,19 @@ void energycontroller::start() {
 void energycontroller::update() {
     if (plane) {
         const auto* pc = plane->getComponent<Playercontroller>();
+        const auto* enemy = plane->getComponent<enemies::Planephysics>();
         switch (valuesource) {
             case 1:
                 if (pc) value = pc->health / kPlayerFull;
                 break;
             case 2:
                 if (pc) value = pc->energy / kPlayerFull;
+                break;
+            case 3:
+                if (enemy) value = enemy->health / kRedPlaneFull;
+                break;
+            case 4:
+                if (enemy) value = enemy->health / kBluePlaneFull;
                 break;
             default:
                 break;

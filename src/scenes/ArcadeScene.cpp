@@ -24,7 +24,9 @@
 #include "scenes/GameScreens.h"
 #include "scenes/MissileSpawner.h"
 #include "scenes/ParallaxLayer.h"
+#include "scenes/PlaneSpawner.h"
 #include "scenes/PlayerTemplate.h"
+#include "scenes/ScoreUi.h"
 #include "scenes/UiBuilder.h"
 
 namespace scenes {
@@ -290,7 +292,11 @@ void buildArcadeScene(Scene& scene) {
     hud.pauseButton->onClick.add([&pc] { pc.Pause(); });
     pc.skyLimit = kSkyLimit;
     pc.explosionPrefab = explosionTemplate();
-    buildMissileSpawner(scene, pc);
+    scoring::Combo& combo = buildComboUi(scene, *hud.canvas, plane);
+    buildMissileSpawner(scene, pc).combocontroller = combo.gameObject();
+    buildPlaneSpawner(scene, pc).combocontroller = combo.gameObject();
+    const CoinUi coins = buildCoinUi(scene, *hud.canvas, *screens.coincount);
+    pc.coinspawn = coins.launcher->gameObject();
     pc.gameUI = hud.gameUI;
     pc.healthbar = healthBar;
     pc.energybar = energyBar;

@@ -227,6 +227,8 @@ TEST(MissileContacts, OnlyArcadeDropsTheCombo) {
         EnemyWorld w(c.scene);
         auto& target = w.plane("Player", {0.0f, 0.0f});
         auto& combo = w.scene().createObject("Combo").addComponent<scoring::Combo>();
+        // Held still, so only the missile's reset can change it.
+        combo.enabled = false;
         combo.combocount = 3;
         combo.combotimer = 1.5f;
         combo.combotimelimit = 1.0f;

@@ -1,0 +1,180 @@
+#include "enemies/Planecontrol.h"
+
+#include "enemies/Planephysics.h"
+#include "platform/core/Description.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/text/Rounding.h"
+#include "player/Playercontroller.h"
+#include "progression/PrefKeys.h"
+#include "scenes/SceneNames.h"
+
+namespace enemies {
+
+using namespace progression;
+using platform::Vec2;
+
+namespace {
+
+// The band the planes keep to, the same as the missiles': a player within a
+// spawn distance of its bottom gets planes only from above, one near its top
+// only from below.
+constexpr float kBandBottom = -7.0f;
+constexpr float kBandTop = 45.0f;
+// Spawn distances are drawn this far either side of spawnZone.
+constexpr float kSpawnZoneSpread = 1.0f;
+// However high the score, no more planes than this at once.
+constexpr float kMostPlanes = 11.0f;
+// How far each spawn pushes the next spawn out.
+constexpr float kSpawnZoneGrowth = 0.5f;
+// The flight values of every plane in "Arcade", whatever the scene authored.
+constexpr Vec2 kArcadeMaxAcceleration{2.5f, 3.5f};
+constexpr Vec2 kArcadeTerminalVelocity{10.0f, 11.0f};
+constexpr Vec2 kArcadeGravity{0.02f, 0.04f};
+// Randomexplosion draws from this range and rounds: 1 to 3 get a whole unit
+// each, 4 only 0.9 of one (0.5 itself rounds to 0 and also gives the fourth).
+constexpr float kExplosionDrawLow = 0.5f;
+constexpr float kExplosionDrawHigh = 4.4f;
+
+// -1 or 0, each half the time: an integer draw whose upper bound 1 is excluded.
+int coinFlip() {
+    return platform::Random::global().range(-1, 1);
+}
+
+}  // namespace
+
+void Planecontrol::start() {
+    spawntimer = spawnrate;
+}
+
+void Planecontrol::update() {
+    const std::string_view sceneName = engine().activeSceneName();
+    if (sceneName == scenes::kCreative) {
+        const platform::PreferenceStore& store = prefs();
+        maxaccelerationrange = {read(store, keys::PlaneMaxaccrangemin),
+                                read(store, keys::PlaneMaxaccrangemax)};
+        terminalvelocityrange = {read(store, keys::PlaneTermVelrangemin),
+                                 read(store, keys::PlaneTermVelrangemax)};
+        gravityrange = {read(store, keys::PlaneGravityrangemin),
+                        read(store, keys::PlaneGravityrangemax)};
+    }
+    if (sceneName == scenes::kArcade) {
+        maxaccelerationrange = kArcadeMaxAcceleration;
+        terminalvelocityrange = kArcadeTerminalVelocity;
+        gravityrange = kArcadeGravity;
+    }
+    auto* pc = player ? player->getComponent<player::Playercontroller>() : nullptr;
+    if (!pc || !missileprefab) {
+        if (!warned_) {
+            warned_ = true;
+            platform::Log::warning("Planecontrol on \"" + gameObject().name +
+                                   "\": needs a player with a Playercontroller and a plane "
+                                   "template; no planes are spawned");
+        }
+    } else {
+        const float score = static_cast<float>(pc->score);
+        if (spawnrequirement <= score && enemyclonecount < score + 1.0f && spawntimer > spawnrate &&
+            enemyclonecount < kMostPlanes) {
+            spawn();
+            if (spawnZone < spawnZoneMax) spawnZone += kSpawnZoneGrowth;
+        }
+    }
+    spawntimer += time().deltaTime;
+}
+
+void Planecontrol::spawn() {
+    auto* pc = player ? player->getComponent<player::Playercontroller>() : nullptr;
+    if (!pc || !missileprefab) {
+        platform::Log::warning("Planecontrol on \"" + gameObject().name +
+                               "\": spawn() needs a player and a plane template");
+        return;
+    }
+    platform::Random& random = platform::Random::global();
+    const Vec2 at = pc->gameObject().transform().position().xy();
+    auto distance = [&] {
+        return random.range(spawnZone - kSpawnZoneSpread, spawnZone + kSpawnZoneSpread);
+    };
+
+    const int side = coinFlip();
+    const float dx = distance();
+    position.x = side < 0 ? at.x - dx : at.x + dx;
+    if (at.y - spawnZone - kSpawnZoneSpread < kBandBottom) {
+        position.y = at.y + distance();
+    } else if (at.y + spawnZone + kSpawnZoneSpread > kBandTop) {
+        position.y = at.y - distance();
+    } else {
+        const int below = coinFlip();
+        const float dy = distance();
+        position.y = below < 0 ? at.y - dy : at.y + dy;
+    }
+
+    platform::GameObject& copy = scene().instantiate(missileprefab, position, 0.0f, &gameObject());
+    missile = copy;
+    if (auto* plane = copy.getComponent<Planephysics>()) {
+        plane->player = player;
+        plane->explosionprefab = explosionprefab;
+        plane->smallExplosionPrefab = smallExplosionPrefab;
+        plane->indicatorbuffer = indicatorbuffer;
+        plane->planecontroller = gameObject();
+        plane->maxaccelleration = random.range(maxaccelerationrange.x, maxaccelerationrange.y);
+        plane->terminalvelocity = random.range(terminalvelocityrange.x, terminalvelocityrange.y);
+        plane->gravity = random.range(gravityrange.x, gravityrange.y);
+        plane->explosion = Randomexplosion();
+        plane->icePuff = icePuff;
+        if (engine().activeSceneName() == scenes::kArcade) {
+            plane->combocontroller = combocontroller;
+            plane->coinprefab = coinprefab;
+        }
+    } else {
+        platform::Log::warning("Planecontrol on \"" + gameObject().name + "\": the copy of \"" +
+                               missileprefab->name + "\" carries no Planephysics");
+    }
+    spawntimer = 0.0f;
+    enemyclonecount += 1.0f;
+}
+
+platform::ClipRef Planecontrol::Randomexplosion() {
+    const float pick = platform::roundHalfToEven(
+        platform::Random::global().range(kExplosionDrawLow, kExplosionDrawHigh));
+    if (pick == 1.0f) return explosion1;
+    if (pick == 2.0f) return explosion2;
+    if (pick == 3.0f) return explosion3;
+    return explosion4;
+}
+
+void Planecontrol::deleteOnScreenChildren() {
+    // Nothing is destroyed here (the planes go in their own next frame), so
+    // the children stay put while this walks them.
+    const auto& children = gameObject().children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (auto* plane = children[i]->getComponent<Planephysics>()) {
+            if (plane->onscreen) plane->health = -10.0f;
+        } else {
+            platform::Log::warning("Planecontrol: child \"" + children[i]->name +
+                                   "\" carries no Planephysics; left alone");
+        }
+    }
+}
+
+void Planecontrol::describe(platform::Description& out) const {
+    out.field("missileprefab", missileprefab ? missileprefab->name : std::string());
+    out.field("missile", missile.get());
+    out.field("player", player.get());
+    out.field("combocontroller", combocontroller.get());
+    out.field("position", position);
+    out.field("spawntimer", spawntimer);
+    out.field("spawnrate", spawnrate);
+    out.field("indicatorbuffer", indicatorbuffer);
+    out.field("spawnrequirement", spawnrequirement);
+    out.field("enemyclonecount", enemyclonecount);
+    out.field("maxaccelerationrange", maxaccelerationrange);
+    out.field("terminalvelocityrange", terminalvelocityrange);
+    out.field("gravityrange", gravityrange);
+    out.field("spawnZone", spawnZone);
+    out.field("spawnZoneMax", spawnZoneMax);
+}
+
+}  // namespace enemies

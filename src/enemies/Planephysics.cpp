@@ -1,0 +1,325 @@
+#include "enemies/Planephysics.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "enemies/Homing.h"
+#include "enemies/Missilephysics.h"
+#include "enemies/Planecontrol.h"
+#include "platform/core/Description.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/render/SpriteRenderer.h"
+#include "player/Playercontroller.h"
+#include "player/bulletbehaviour.h"
+#include "player/energycontroller.h"
+#include "scenes/SceneNames.h"
+#include "scoring/Combo.h"
+#include "scoring/KillCredit.h"
+
+namespace enemies {
+
+using platform::Contact;
+using platform::GameObject;
+using platform::Vec2;
+
+namespace {
+
+// One unit per second straight up: how a plane leaves the spawner and how it
+// wakes from a freeze, so its speed is never zero in normal flight.
+constexpr Vec2 kLaunchVelocity{0.0f, 1.0f};
+// Seconds of game time an ice sphere holds a plane.
+constexpr float kIceSphereFreeze = 2.0f;
+// The pulse sphere's fixed shove along the nose, away from the player.
+constexpr float kPulseShove = 5.0f;
+// Bouncing off the ground or "space": the new upward speed and what it costs.
+constexpr float kBounceSpeed = 2.0f;
+constexpr float kBounceCost = 20.0f;
+// The bar's value sources (player::energycontroller) for the two variants.
+constexpr int kRedBar = 3;
+constexpr int kBlueBar = 4;
+// The sprite of a shotgun pellet, which also pops and knocks the plane back.
+constexpr std::string_view kShotgunBulletPicture = "Shotgun bullet";
+constexpr std::string_view kSpikeTipName = "Spiketip(Clone)";
+constexpr platform::Color kFrozenTint{1.0f, 1.0f, 1.0f, 0.5f};
+constexpr platform::Color kThawedTint{1.0f, 1.0f, 1.0f, 1.0f};
+
+// The abilities are recognised by their behaviour's class name, which every
+// component gives letter for letter, so a plane needs none of their code.
+bool carries(const GameObject& object, std::string_view className) {
+    for (const auto& c : object.components()) {
+        if (c->typeName() == className) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Planephysics::start() {
+    missilerb = gameObject().getComponent<platform::Rigidbody>();
+    if (missilerb) missilerb->setVelocity(kLaunchVelocity);
+    GameObject* bar = spawnCopy(healthbarprefab, "healthbarprefab");
+    if (!bar) return;
+    healthbar = *bar;
+    if (auto* follow = bar->getComponent<player::energycontroller>()) {
+        if (red || blue) follow->valuesource = red ? kRedBar : kBlueBar;
+        follow->plane = gameObject();
+    } else {
+        platform::Log::warning("Planephysics on \"" + gameObject().name +
+                               "\": the health bar carries no energycontroller");
+    }
+}
+
+player::Playercontroller* Planephysics::targetPlayer() {
+    auto* pc = player ? player->getComponent<player::Playercontroller>() : nullptr;
+    if ((!pc || !missilerb) && !warned_) {
+        warned_ = true;
+        platform::Log::warning("Planephysics on \"" + gameObject().name +
+                               "\": needs a rigid body and a player with a Playercontroller; "
+                               "the plane does not fly");
+    }
+    return missilerb ? pc : nullptr;
+}
+
+void Planephysics::update() {
+    player::Playercontroller* target = targetPlayer();
+    if (target) {
+        fly();
+        if (animator) animator->setFloat("Player direction", direction);
+        pickShape();
+        if (healthbar) healthbar->setActive(!(target->health < 0.0f));
+    }
+    if (health <= 0.0f) Destruct();
+}
+
+void Planephysics::fly() {
+    targetpos = player->transform().position();
+    const Vec2 here = gameObject().transform().position().xy();
+    const Vec2 v = missilerb->velocity();
+    const HomingPull pull =
+        homingPull(here, targetpos.xy(), v, maxaccelleration, terminalvelocity, gravity);
+    distancetotarget = pull.distancetotarget;
+    acceleration = pull.acceleration;
+    velocity = pull.velocity;
+    resistance = pull.resistance;
+    airresistance = pull.airresistance;
+    missileacceleration = pull.missileacceleration;
+    if (frozen) return;
+
+    missilerb->setVelocity(homingStep(v, pull, time().deltaTime));
+    // The missile's heading plus 360: the same nose toward the player, but in
+    // [0, 360], which the shape choice and the animation rely on.
+    direction =
+        std::atan2(here.y - targetpos.y, here.x - targetpos.x) * platform::kDegreesPerRadian +
+        180.0f;
+    gameObject().transform().setRotation(direction);
+}
+
+void Planephysics::pickShape() {
+    if (!frontcollider || !sidecollider) return;
+    // Past 315 the last choice stands.
+    if (direction >= 315.0f) return;
+    const bool front =
+        (direction >= 45.0f && direction < 135.0f) || (direction >= 215.0f && direction < 270.0f);
+    frontcollider->setEnabled(front);
+    sidecollider->setEnabled(!front);
+}
+
+void Planephysics::onTriggerEnter(const Contact& contact) {
+    if (!incollision && onscreen) {
+        firstTriggerCase(contact.other);
+    } else {
+        secondTriggerCase(contact.other);
+    }
+}
+
+void Planephysics::firstTriggerCase(GameObject& other) {
+    // Independent tests in a fixed order: a plane destroyed by one test is
+    // still here until the frame ends, so the later tests still run.
+    if (other.getComponent<Missilephysics>()) {
+        lasthitbyplayer = "missile";
+        Destruct();
+    }
+    if (auto* hit = other.getComponent<player::Playercontroller>(); hit && !hit->smokeying) {
+        if (hit->spiking) {
+            lasthitbyplayer = "bullet";
+            Destruct();
+        } else if (!hit->pulsing) {
+            ramPlayer(*hit);
+        }
+    }
+    if (auto* plane = other.getComponent<Planephysics>()) {
+        ramPlane(*plane, "bullet");
+        explode(true);
+    }
+    if (auto* bullet = other.getComponent<player::bulletbehaviour>()) {
+        health -= bullet->damage;
+        lasthitbyplayer = "bullet";
+        const auto* sprite = other.getComponent<platform::SpriteRenderer>();
+        if (sprite && sprite->picture == kShotgunBulletPicture) {
+            spawnCopy(smallExplosionPrefab, "smallExplosionPrefab");
+            if (missilerb) {
+                missilerb->addImpulse(gameObject().transform().right() * -bullet->knockback);
+            }
+        }
+    }
+    if (other.name == kSpikeTipName || carries(other, "katanaSwords")) {
+        lasthitbyplayer = "bullet";
+        Destruct();
+    }
+    if (carries(other, "iceSphere")) Frozen(kIceSphereFreeze);
+    incollision = true;
+}
+
+void Planephysics::secondTriggerCase(GameObject& other) {
+    if (auto* plane = other.getComponent<Planephysics>()) ramPlane(*plane, "plane");
+    if (health <= 0.0f) Destruct();
+    if (other.tag == "ground") bounce(kBounceSpeed);
+    if (other.tag == "space") bounce(-kBounceSpeed);
+}
+
+void Planephysics::onTriggerExit(const Contact&) {
+    incollision = false;
+}
+
+void Planephysics::onCollisionEnter(const Contact& contact) {
+    GameObject& other = contact.other;
+    if (auto* plane = other.getComponent<Planephysics>()) {
+        ramPlane(*plane, onscreen ? "bullet" : "plane");
+        if (onscreen) explode(true);
+    }
+    if (carries(other, "pulsesphere")) shove();
+    if (other.tag == "ground") {
+        lasthitbyplayer = "bullet";
+        bounce(kBounceSpeed);
+    }
+    if (other.tag == "space") {
+        lasthitbyplayer = "bullet";
+        bounce(-kBounceSpeed);
+    }
+    if (carries(other, "katanaSwords")) {
+        lasthitbyplayer = "bullet";
+        Destruct();
+    }
+}
+
+void Planephysics::onCollisionStay(const Contact& contact) {
+    if (carries(contact.other, "pulsesphere")) shove();
+}
+
+void Planephysics::ramPlayer(player::Playercontroller& hit) {
+    hit.health -= damage;
+    health -= damage;
+    lasthitbyplayer = "player";
+    if (engine().activeSceneName() == scenes::kArcade) {
+        if (auto* combo =
+                combocontroller ? combocontroller->getComponent<scoring::Combo>() : nullptr) {
+            combo->dropcombo();
+        }
+    }
+    explode(true);
+    // The slow-down goes to the plane's own target, the health loss to the
+    // plane it touched; with one player they are the same.
+    if (auto* target = player ? player->getComponent<player::Playercontroller>() : nullptr) {
+        target->damageslomo();
+    }
+}
+
+void Planephysics::ramPlane(Planephysics& other, const char* credit) {
+    other.health -= damage;
+    health -= damage;
+    lasthitbyplayer = credit;
+}
+
+void Planephysics::bounce(float upward) {
+    if (missilerb) missilerb->setVelocity({missilerb->velocity().x, upward});
+    explode(false);
+    health -= kBounceCost;
+}
+
+void Planephysics::shove() {
+    if (missilerb) missilerb->addImpulse(gameObject().transform().right() * -kPulseShove);
+}
+
+void Planephysics::Destruct() {
+    if (destructed_) return;
+    destructed_ = true;
+    explode(true);
+    if (healthbar) scene().destroy(*healthbar);
+    if (auto* target = player ? player->getComponent<player::Playercontroller>() : nullptr) {
+        const bool arcade = engine().activeSceneName() == scenes::kArcade;
+        auto* combo = combocontroller ? combocontroller->getComponent<scoring::Combo>() : nullptr;
+        scoring::creditKill(*target, combo, lasthitbyplayer, arcade);
+    }
+    if (auto* spawner = planecontroller ? planecontroller->getComponent<Planecontrol>() : nullptr) {
+        spawner->enemyclonecount -= 1.0f;
+    }
+    scene().destroy(gameObject());
+}
+
+void Planephysics::explode(bool withSound) {
+    GameObject* copy = spawnCopy(explosionprefab, "explosionprefab");
+    if (!copy || !withSound || !explosion) return;
+    if (auto* source = copy->getComponent<platform::AudioSource>()) source->playOneShot(explosion);
+}
+
+GameObject* Planephysics::spawnCopy(const platform::TemplateRef& recipe, const char* what) {
+    if (!recipe) {
+        platform::Log::warning("Planephysics on \"" + gameObject().name + "\": no " + what +
+                               " to copy");
+        return nullptr;
+    }
+    return &scene().instantiate(recipe, gameObject().transform().position(), 0.0f);
+}
+
+void Planephysics::Frozen(float duration) {
+    spawnCopy(icePuff, "icePuff");
+    startSequence(freeze(duration));
+}
+
+platform::Sequence Planephysics::freeze(float duration) {
+    const platform::Ref<platform::SpriteRenderer> sprite =
+        gameObject().getComponent<platform::SpriteRenderer>();
+    frozen = true;
+    if (sprite) sprite->color = kFrozenTint;
+    if (missilerb) missilerb->lockCompletely();
+
+    co_await platform::waitSeconds(duration);
+
+    // A locked body ignores a new velocity, so the lock goes first.
+    if (missilerb) {
+        missilerb->unlock();
+        missilerb->setVelocity(kLaunchVelocity);
+    }
+    if (sprite) sprite->color = kThawedTint;
+    frozen = false;
+    spawnCopy(icePuff, "icePuff");
+}
+
+void Planephysics::describe(platform::Description& out) const {
+    out.field("maxaccelleration", maxaccelleration);
+    out.field("terminalvelocity", terminalvelocity);
+    out.field("gravity", gravity);
+    out.field("velocity", velocity);
+    out.field("acceleration", acceleration);
+    out.field("airresistance", airresistance);
+    out.field("distancetotarget", distancetotarget);
+    out.field("direction", direction);
+    out.field("damage", damage);
+    out.field("health", health);
+    out.field("player", player.get());
+    out.field("planecontroller", planecontroller.get());
+    out.field("combocontroller", combocontroller.get());
+    out.field("healthbar", healthbar.get());
+    out.field("incollision", incollision);
+    out.field("onscreen", onscreen);
+    out.field("lasthitbyplayer", lasthitbyplayer);
+    out.field("red", red);
+    out.field("blue", blue);
+    out.field("frozen", frozen);
+    out.field("indicatorbuffer", indicatorbuffer);
+}
+
+}  // namespace enemies

@@ -1,0 +1,116 @@
+// One enemy plane: chases its target player with the missiles' homing law,
+// keeps its nose on the player, and survives most contacts at a cost in
+// health (bullets, other planes, ramming the player, bouncing off the ground
+// or "space"). It dies at 0 health or at once to a missile, the spike tip, the
+// katana or a spiking player, and its death scores what `lasthitbyplayer`
+// credits. The ice ability freezes it, the pulse shoves it away. Its spawner
+// fills in the flight values and references; the template brings the rest.
+#pragma once
+
+#include <string>
+
+#include "enemies/Threat.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Math.h"
+#include "platform/core/Sequence.h"
+#include "platform/core/Template.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/Shape.h"
+#include "platform/render/Animator.h"
+
+namespace player {
+class Playercontroller;
+}
+
+namespace enemies {
+
+class Planephysics : public Threat {
+  public:
+    SKYLULL_COMPONENT(Planephysics)
+
+    platform::Ref<platform::Rigidbody> missilerb;
+    float maxaccelleration = 0.0f;
+    float terminalvelocity = 0.0f;
+    float gravity = 0.0f;
+    float velocity = 0.0f;
+    platform::Vec2 acceleration;
+    platform::Vec2 resistance;
+    float airresistance = 0.0f;
+    float missileacceleration = 0.0f;
+    platform::Vec3 targetpos;
+    float distancetotarget = 0.0f;
+    // Heading of the nose in degrees, in [0, 360].
+    float direction = 0.0f;
+    // Health taken from what the plane rams, and from the plane itself.
+    float damage = 0.0f;
+    platform::TemplateRef explosionprefab;
+    // The pop of a shotgun hit.
+    platform::TemplateRef smallExplosionPrefab;
+    float indicatorbuffer = 0.0f;
+    platform::Ref<platform::Animator> animator;
+    // The two alternative solid shapes; the heading picks which one is on.
+    platform::Ref<platform::Shape> frontcollider;
+    platform::Ref<platform::Shape> sidecollider;
+    float health = 0.0f;
+    // A floating bar carrying a player::energycontroller, copied on creation.
+    platform::TemplateRef healthbarprefab;
+    platform::Ref<platform::GameObject> healthbar;
+    // The spawner object (carries a Planecontrol); its count drops on death.
+    platform::Ref<platform::GameObject> planecontroller;
+    // True from a handled trigger contact until a trigger contact ends.
+    bool incollision = false;
+    // The object carrying the scene's scoring::Combo ("Arcade" only; may be empty).
+    platform::Ref<platform::GameObject> combocontroller;
+    // Handed over by the spawner in "Arcade", for the coin payout.
+    platform::TemplateRef coinprefab;
+    // Kill credit: "bullet", "missile", "player", "plane", or empty.
+    std::string lasthitbyplayer;
+    platform::ClipRef explosion;
+    // The variant; it picks the health bar's full value.
+    bool red = false;
+    bool blue = false;
+    bool frozen = false;
+    // The lightning attached to this plane, written by the lightning itself.
+    platform::Ref<platform::GameObject> zap;
+    platform::TemplateRef icePuff;
+
+    void start() override;
+    void update() override;
+    void onTriggerEnter(const platform::Contact& contact) override;
+    void onTriggerExit(const platform::Contact& contact) override;
+    void onCollisionEnter(const platform::Contact& contact) override;
+    void onCollisionStay(const platform::Contact& contact) override;
+
+    // The plane's death: an explosion, the kill credit scored, the spawner's
+    // count lowered, and the plane and its bar gone at the end of the frame.
+    // Only the first call in a plane's life acts.
+    void Destruct();
+    // An ice burst, then the plane hangs still and half transparent for
+    // `duration` seconds of game time, then flies on.
+    void Frozen(float duration);
+
+    std::optional<float> handedIndicatorBuffer() const override { return indicatorbuffer; }
+    float radarDistance() const override { return distancetotarget; }
+
+    void describe(platform::Description& out) const override;
+
+  private:
+    player::Playercontroller* targetPlayer();
+    void fly();
+    void pickShape();
+    void firstTriggerCase(platform::GameObject& other);
+    void secondTriggerCase(platform::GameObject& other);
+    void ramPlayer(player::Playercontroller& hit);
+    void ramPlane(Planephysics& other, const char* credit);
+    void bounce(float upward);
+    void shove();
+    // A copy of explosionprefab where the plane is, with the plane's own sound or silent.
+    void explode(bool withSound);
+    platform::GameObject* spawnCopy(const platform::TemplateRef& recipe, const char* what);
+    platform::Sequence freeze(float duration);
+
+    bool warned_ = false;
+    bool destructed_ = false;
+};
+
+}  // namespace enemies

@@ -1,0 +1,128 @@
+#include "scenes/ScoreUi.h"
+
+#include <algorithm>
+#include <string>
+
+#include "art/ArtNames.h"
+#include "art/Palette.h"
+#include "art/Sounds.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Slider.h"
+#include "player/Audiocontroller.h"
+#include "scenes/ArcadeTuning.h"
+#include "scenes/CoinTemplate.h"
+#include "scenes/UiBuilder.h"
+
+namespace scenes {
+
+using namespace platform;
+namespace palette = art::palette;
+
+namespace {
+
+// The first kill of a chain opens a 2.5-second window (3 less one step): time
+// enough to line up the next plane; every further kill takes half a second
+// off, so a sixth quick kill is the most a chain can hold.
+constexpr float kComboWindow = 3.0f;
+constexpr float kComboDecrease = 0.5f;
+constexpr float kComboFontSize = 34.0f;
+// A kill swells the text by this much, and it shrinks back within kPopTime
+// real seconds (real time: in slow motion a game-time pop would hang).
+constexpr float kPopGrowth = 0.6f;
+constexpr float kPopTime = 0.25f;
+constexpr float kCoinFontSize = 36.0f;
+
+// Swells the combo text whenever the chain grows.
+class ComboPop : public Behaviour {
+  public:
+    SKYLULL_COMPONENT(ComboPop)
+
+    Ref<scoring::Combo> combo;
+    Ref<Text> text;
+    float fontSize = kComboFontSize;
+
+    void update() override {
+        if (!combo || !text) return;
+        if (combo->combocount > seen_) pop_ = 1.0f;
+        seen_ = combo->combocount;
+        text->fontSize = fontSize * (1.0f + kPopGrowth * pop_ * pop_);
+        pop_ = std::max(0.0f, pop_ - time().unscaledDeltaTime / kPopTime);
+    }
+
+  private:
+    int seen_ = 0;
+    float pop_ = 0.0f;
+};
+
+// Gold for a fresh chain, through flame orange to red as the window nears zero.
+ColorGradient comboColours() {
+    return ColorGradient({{0.0f, palette::threatRed}, {0.5f, palette::flame}, {1.0f, palette::sun}},
+                         {{0.0f, 1.0f}});
+}
+
+}  // namespace
+
+scoring::Combo& buildComboUi(Scene& scene, GameObject& canvas, GameObject& player) {
+    GameObject& root = widget(scene, canvas, "Combo",
+                              Placement::at({0.5f, 1.0f}, {0.0f, -105.0f}, {320.0f, 80.0f}));
+    Text& text =
+        label(scene, root, "combo text", Placement::at({0.5f, 1.0f}, {0.0f, 0.0f}, {320.0f, 50.0f}),
+              "combo X0", kComboFontSize, TextAlignment::MiddleCentre, palette::sun);
+    text.gameObject().setActive(false);
+
+    UiImage& track =
+        image(scene, root, "combo slider",
+              Placement::at({0.5f, 0.0f}, {0.0f, 4.0f}, {200.0f, 10.0f}), "", palette::panel);
+    GameObject& sliderObject = track.gameObject();
+    UiImage& fill = image(scene, sliderObject, "Fill", Placement::fill(), "", palette::sun);
+    auto& slider = sliderObject.addComponent<Slider>();
+    slider.interactable = false;
+    slider.fillRect = fill.gameObject().getComponent<RectTransform>();
+    sliderObject.setActive(false);
+
+    auto& combo = root.addComponent<scoring::Combo>();
+    combo.combotext = text;
+    combo.comboslider = slider;
+    combo.combotimelimitdefault = kComboWindow;
+    combo.combodecrease = kComboDecrease;
+    combo.comboslideritem = sliderObject;
+    combo.player = player;
+    combo.combotextgameobj = text.gameObject();
+    combo.combosliderfill = fill.gameObject();
+    combo.colorgradient = comboColours();
+
+    auto& pop = root.addComponent<ComboPop>();
+    pop.combo = combo;
+    pop.text = text;
+    return combo;
+}
+
+CoinUi buildCoinUi(Scene& scene, GameObject& canvas, GameObject& counterParent) {
+    UiImage& icon = image(scene, counterParent, "coin counter",
+                          Placement::at({0.0f, 0.5f}, {70.0f, 0.0f}, {48.0f, 48.0f}),
+                          std::string(art::names::coinCounter));
+    icon.preserveAspect = true;
+    GameObject& counter = icon.gameObject();
+    auto& ring = counter.addComponent<AudioSource>();
+    ring.clip = art::sound("coin");
+    auto& volume = counter.addComponent<player::Audiocontroller>();
+    volume.audioSource = ring;
+    volume.defaultVolume = arcade::kEffectsVolume;
+    Text& readout = label(scene, counterParent, "money",
+                          Placement::at({0.0f, 0.5f}, {128.0f, 0.0f}, {160.0f, 50.0f}), "0",
+                          kCoinFontSize, TextAlignment::MiddleLeft, palette::sun);
+    auto& indicator = readout.gameObject().addComponent<scoring::coinindicator>();
+    indicator.text = readout;
+
+    // Where the score was shown: the score itself bursts into coins.
+    GameObject& spawner = widget(scene, canvas, "coin spawn",
+                                 Placement::at({0.5f, 0.5f}, {0.0f, 85.0f}, {10.0f, 10.0f}));
+    auto& launcher = spawner.addComponent<scoring::coinspawn>();
+    launcher.coinprefab = coinTemplate();
+    launcher.target = counter;
+    launcher.targetcanvas = canvas;
+    return {&counter, &indicator, &launcher};
+}
+
+}  // namespace scenes

@@ -1,0 +1,22 @@
+// What a destroyed enemy plane's kill credit is worth: a point for "bullet",
+// "missile" and "player" while the player still flies (health 0 or more); in
+// "Arcade" also a combo step for the first two, and the end of the chain for
+// "player". "plane" and no credit give nothing.
+#pragma once
+
+#include <string>
+
+namespace player {
+class Playercontroller;
+}
+
+namespace scoring {
+
+class Combo;
+
+// `combo` may be null (no combo in this scene, or none handed over); the
+// point is given all the same.
+void creditKill(player::Playercontroller& player, Combo* combo, const std::string& credit,
+                bool arcade);
+
+}  // namespace scoring
