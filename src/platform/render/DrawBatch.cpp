@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/render/SurfaceRegistry.h"
 
 namespace platform {
 
@@ -18,6 +19,19 @@ bool outside(const std::array<SDL_FPoint, 4>& p, float width, float height) {
     const auto [minX, maxX] = std::minmax({p[0].x, p[1].x, p[2].x, p[3].x});
     const auto [minY, maxY] = std::minmax({p[0].y, p[1].y, p[2].y, p[3].y});
     return maxX <= 0.0f || maxY <= 0.0f || minX >= width || minY >= height;
+}
+
+// Direct writes land where SDL would draw only if the renderer puts its
+// coordinates on the surface's pixels unchanged.
+bool mapsOneToOne(SDL_Renderer* renderer, const SDL_Surface& surface) {
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer, &viewport);
+    float scaleX = 0.0f;
+    float scaleY = 0.0f;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    return viewport.x == 0 && viewport.y == 0 && viewport.w == surface.w &&
+           viewport.h == surface.h && scaleX == 1.0f && scaleY == 1.0f &&
+           !SDL_RenderIsClipEnabled(renderer);
 }
 
 }  // namespace
@@ -34,6 +48,30 @@ void DrawBatch::begin(SDL_Renderer* renderer, int widthPx, int heightPx) {
     width_ = static_cast<float>(widthPx);
     height_ = static_cast<float>(heightPx);
     stripPairs_ = 0;
+    SDL_Surface* surface = renderer ? SurfaceRegistry::surfaceOf(renderer) : nullptr;
+    if (surface != nullptr && !mapsOneToOne(renderer, *surface)) surface = nullptr;
+    composites_ = compositor_.setTarget(surface);
+}
+
+void DrawBatch::composite(const Image& picture, const QuadPlacement& placement, SDL_Color tint) {
+    if (!composites_ || tint.a == 0) return;
+    // A renderer that batches holds back what it was given until flushed;
+    // that must reach the pixels before anything is written over it.
+    flush();
+    SDL_RenderFlush(renderer_);
+    compositor_.draw(picture, placement, tint);
+}
+
+void DrawBatch::clear(SDL_Color color) {
+    flush();
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    if (!composites_) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    // Whatever a batching renderer still holds would land on top of the fill.
+    SDL_RenderFlush(renderer_);
+    compositor_.fill(color);
 }
 
 void DrawBatch::reportFailure(const char* what) {

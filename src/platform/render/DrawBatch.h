@@ -2,8 +2,11 @@
 // allows: quads and strips are collected into as few SDL_RenderGeometry
 // calls as texture changes permit, and pictures drawn whole go through
 // SDL_RenderCopyExF, which the software renderer draws several times faster
-// than turned geometry. Keeps its buffers from frame to frame, so a steady
-// scene stops allocating after its first frames.
+// than turned geometry. On a renderer whose surface is in the
+// SurfaceRegistry, pictures are instead composited straight into the pixels
+// (see composite), in order with what still goes through SDL. Keeps its
+// buffers from frame to frame, so a steady scene stops allocating after its
+// first frames.
 #pragma once
 
 #include <SDL.h>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "platform/render/Color.h"
+#include "platform/render/SoftwareCompositor.h"
 
 namespace platform {
 
@@ -21,8 +25,25 @@ SDL_Color toSdlColor(Color color);
 class DrawBatch {
   public:
     // Starts a frame on `renderer`, whose drawing area is widthPx × heightPx
-    // (anything wholly outside it is dropped).
+    // (anything wholly outside it is dropped). The frame composites when the
+    // renderer's surface is registered and the renderer maps its drawing
+    // one to one onto it (no viewport, scale or clip).
     void begin(SDL_Renderer* renderer, int widthPx, int heightPx);
+
+    // True when this frame's pictures should go through composite(): far
+    // cheaper there than through copy() or textured addQuad(), which still
+    // work.
+    bool composites() const { return composites_; }
+    // Writes `picture` into the renderer's surface at `placement`, tinted,
+    // after everything handed over before it has been drawn. Draws nothing
+    // unless composites().
+    void composite(const Image& picture, const QuadPlacement& placement, SDL_Color tint);
+
+    // Sets the renderer's draw colour to `color` and fills the whole target
+    // with it, as SDL_RenderClear does. Compositing, the fill is written
+    // here: SDL's own clear streams past the cache, so every pixel the
+    // pictures then blend over would first be fetched from memory.
+    void clear(SDL_Color color);
 
     // The whole texture, `size` pixels across before turning, centred on
     // `centre` and turned `clockwiseDegrees` on screen, mirrored as `flip`
@@ -53,6 +74,8 @@ class DrawBatch {
     float height_ = 0.0f;
     int stripPairs_ = 0;
     bool reportedFailure_ = false;
+    bool composites_ = false;
+    SoftwareCompositor compositor_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

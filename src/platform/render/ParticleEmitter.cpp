@@ -102,9 +102,11 @@ bool ParticleEmitter::drawable() const {
 }
 
 void ParticleEmitter::draw(WorldView& view) {
-    SDL_Texture* texture = view.texture(picture);
-    if (texture == nullptr) return;
     DrawBatch& batch = view.batch();
+    // One of the two is set: the image when the batch composites, else the texture.
+    const Image* image = batch.composites() ? view.image(picture) : nullptr;
+    SDL_Texture* texture = batch.composites() ? nullptr : view.texture(picture);
+    if (image == nullptr && texture == nullptr) return;
     const float scale = view.pixelsPerUnit();
     static constexpr std::array<SDL_FPoint, 4> kWholePicture{
         SDL_FPoint{0.0f, 0.0f}, SDL_FPoint{1.0f, 0.0f}, SDL_FPoint{1.0f, 1.0f},
@@ -114,10 +116,16 @@ void ParticleEmitter::draw(WorldView& view) {
         const float half = 0.5f * scale * (startSize + (endSize - startSize) * t);
         if (half <= 0.0f) continue;
         const SDL_FPoint c = view.toScreen(p.position);
+        const SDL_Color tint = toSdlColor(colorOverLife.evaluate(t));
+        if (image != nullptr) {
+            batch.composite(
+                *image, {{c.x - half, c.y - half}, {2.0f * half, 0.0f}, {0.0f, 2.0f * half}}, tint);
+            continue;
+        }
         batch.addQuad(texture,
                       {SDL_FPoint{c.x - half, c.y - half}, SDL_FPoint{c.x + half, c.y - half},
                        SDL_FPoint{c.x + half, c.y + half}, SDL_FPoint{c.x - half, c.y + half}},
-                      kWholePicture, toSdlColor(colorOverLife.evaluate(t)));
+                      kWholePicture, tint);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/PictureLibrary.h"
+#include "platform/render/SurfaceRegistry.h"
 
 namespace platform {
 
@@ -57,10 +58,12 @@ OffscreenTarget::OffscreenTarget(int width, int height) {
     }
     width_ = width;
     height_ = height;
+    SurfaceRegistry::add(renderer_, surface_);
 }
 
 OffscreenTarget::~OffscreenTarget() {
     if (renderer_ != nullptr) {
+        SurfaceRegistry::remove(renderer_);
         PictureLibrary::shared().releaseTextures(renderer_);
         SDL_DestroyRenderer(renderer_);
     }

@@ -1,6 +1,8 @@
 // Pictures of what a renderer drew: PNG files of its output, and an
 // offscreen target (a software renderer drawing into memory) for headless
-// runs and for tests that look at pixels. Needs no display.
+// runs and for tests that look at pixels. Needs no display. The target's
+// surface is known to the SurfaceRegistry, so the world draws its pictures
+// straight into it.
 #pragma once
 
 #include <filesystem>

@@ -9,25 +9,55 @@
 
 namespace platform {
 
+namespace {
+
+// Where a picture `drawn` world units across lands on screen when it is
+// composited. Screen y runs down, so the picture's top edge is its "up" side
+// turned; a mirrored picture runs its edge the other way.
+QuadPlacement placement(const WorldView& view, Vec2 centre, Vec2 drawn, float degrees, bool mirrorX,
+                        bool mirrorY) {
+    const float pixels = view.pixelsPerUnit();
+    const Vec2 width = rotated({drawn.x * pixels, 0.0f}, degrees);
+    const Vec2 height = rotated({0.0f, drawn.y * pixels}, degrees);
+    const float sideways = mirrorX ? -1.0f : 1.0f;
+    const float downwards = mirrorY ? -1.0f : 1.0f;
+    const SDL_FPoint across{sideways * width.x, -sideways * width.y};
+    const SDL_FPoint down{-downwards * height.x, downwards * height.y};
+    const SDL_FPoint middle = view.toScreen(centre);
+    return {{middle.x - 0.5f * (across.x + down.x), middle.y - 0.5f * (across.y + down.y)},
+            across,
+            down};
+}
+
+}  // namespace
+
 bool SpriteRenderer::drawable() const {
     return enabled && !picture.empty() && gameObject().activeInHierarchy();
 }
 
 void SpriteRenderer::draw(WorldView& view) {
-    SDL_Texture* texture = view.texture(picture);
-    if (texture == nullptr) return;
     const SDL_Color tint = toSdlColor(color);
     const Transform& transform = gameObject().transform();
     const Vec3 scale = transform.lossyScale();
     const Vec2 centre = transform.position().xy();
     const float degrees = transform.rotation();
-    // A negative scale mirrors like a flip. Mirroring is always done on the
-    // picture, never by listing corners in mirrored order: the software
-    // renderer's shortcut for upright quads draws those wrongly.
+    // A negative scale mirrors like a flip. Through SDL, mirroring is always
+    // done on the picture, never by listing corners in mirrored order: the
+    // software renderer's shortcut for upright quads draws those wrongly.
     const bool mirrorX = flipX != (scale.x < 0.0f);
     const bool mirrorY = flipY != (scale.y < 0.0f);
     const Vec2 drawn{std::fabs(size.x * scale.x), std::fabs(size.y * scale.y)};
 
+    if (view.batch().composites()) {
+        const Image* image = view.image(picture);
+        if (image == nullptr) return;
+        view.batch().composite(*image, placement(view, centre, drawn, degrees, mirrorX, mirrorY),
+                               tint);
+        return;
+    }
+
+    SDL_Texture* texture = view.texture(picture);
+    if (texture == nullptr) return;
     // Untinted pictures, the common case, go through the renderer's picture
     // copy: the software renderer draws those several times faster than
     // turned geometry. Tinted ones cost the same either way and batch better

@@ -36,22 +36,21 @@ FrameScratch& scratch() {
     return frame;
 }
 
-void clear(SDL_Renderer* renderer, SDL_Color color) {
-    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, 255);
-    SDL_RenderClear(renderer);
-}
-
 }  // namespace
 
 void drawWorld(SDL_Renderer* renderer, Scene& scene) {
     if (renderer == nullptr) return;
     FrameScratch& frame = scratch();
+    const Screen& screen = scene.engine().screen();
+    frame.batch.begin(renderer, screen.width, screen.height);
     const Camera* camera = Camera::main(scene);
     if (camera == nullptr) {
-        clear(renderer, {0, 0, 0, 255});
+        frame.batch.clear({0, 0, 0, 255});
         return;
     }
-    clear(renderer, toSdlColor(camera->backgroundColor));
+    SDL_Color background = toSdlColor(camera->backgroundColor);
+    background.a = 255;
+    frame.batch.clear(background);
     if (!camera->valid()) {
         if (frame.warnedCamera != camera) {
             frame.warnedCamera = camera;
@@ -71,10 +70,8 @@ void drawWorld(SDL_Renderer* renderer, Scene& scene) {
         return a.order != b.order ? a.order < b.order : a.created < b.created;
     });
 
-    const Screen& screen = scene.engine().screen();
     // Plain-colour geometry (trails) blends by the renderer's own mode.
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    frame.batch.begin(renderer, screen.width, screen.height);
     WorldView view(renderer, *camera, frame.batch, scene.engine().time().time);
     for (const Queued& q : frame.queue) q.drawable->draw(view);
     frame.batch.flush();

@@ -21,4 +21,8 @@ SDL_Texture* WorldView::texture(std::string_view picture) const {
     return PictureLibrary::shared().texture(renderer_, picture);
 }
 
+const Image* WorldView::image(std::string_view picture) const {
+    return PictureLibrary::shared().image(picture);
+}
+
 }  // namespace platform

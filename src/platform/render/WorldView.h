@@ -1,6 +1,6 @@
 // One frame's view of the world through a camera, handed to every drawable:
-// where world points land on screen, the textures of named pictures, and the
-// batch that collects what they draw.
+// where world points land on screen, the textures and images of named
+// pictures, and the batch that collects what they draw.
 #pragma once
 
 #include <SDL.h>
@@ -9,6 +9,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/DrawBatch.h"
+#include "platform/render/Image.h"
 
 namespace platform {
 
@@ -29,6 +30,9 @@ class WorldView {
     DrawBatch& batch() { return batch_; }
     // nullptr (warned once by the library) for an unknown picture.
     SDL_Texture* texture(std::string_view picture) const;
+    // The picture itself, for the batch's composite(); nullptr (warned once
+    // by the library) for an unknown picture.
+    const Image* image(std::string_view picture) const;
 
   private:
     SDL_Renderer* renderer_;
