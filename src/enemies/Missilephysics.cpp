@@ -1,5 +1,7 @@
 #include "enemies/Missilephysics.h"
 
+#include "enemies/Freeze.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -36,8 +38,6 @@ constexpr float kPulseShove = 30.0f;
 // this it is inside the plane anyway, and the shove stays as strong as here
 // instead of growing without bound (and dividing by zero at the plane's centre).
 constexpr float kPulseNearestDistance = 0.5f;
-constexpr platform::Color kFrozenTint{1.0f, 1.0f, 1.0f, 0.5f};
-constexpr platform::Color kThawedTint{1.0f, 1.0f, 1.0f, 1.0f};
 
 // The abilities and the enemy planes are recognised by their behaviour's class
 // name, which every component gives letter for letter, so a missile needs none
@@ -148,36 +148,12 @@ void Missilephysics::explode() {
 }
 
 void Missilephysics::spawnCopy(const platform::TemplateRef& recipe, const char* what) {
-    if (!recipe) {
-        platform::Log::warning("Missilephysics on \"" + gameObject().name + "\": no " + what +
-                               " to copy");
-        return;
-    }
-    scene().instantiate(recipe, gameObject().transform().position(), 0.0f);
+    spawnAt(*this, recipe, what);
 }
 
 void Missilephysics::Frozen(float duration) {
     spawnCopy(icePuff, "icePuff");
-    startSequence(freeze(duration));
-}
-
-platform::Sequence Missilephysics::freeze(float duration) {
-    const platform::Ref<platform::SpriteRenderer> sprite =
-        gameObject().getComponent<platform::SpriteRenderer>();
-    frozen = true;
-    if (sprite) sprite->color = kFrozenTint;
-    if (missilerb) missilerb->lockCompletely();
-
-    co_await platform::waitSeconds(duration);
-
-    // A locked body ignores a new velocity, so the lock goes first.
-    if (missilerb) {
-        missilerb->unlock();
-        missilerb->setVelocity(kLaunchVelocity);
-    }
-    if (sprite) sprite->color = kThawedTint;
-    frozen = false;
-    spawnCopy(icePuff, "icePuff");
+    startSequence(freezeFor(*this, missilerb, frozen, icePuff, duration));
 }
 
 void Missilephysics::describe(platform::Description& out) const {

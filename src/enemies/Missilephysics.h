@@ -62,7 +62,6 @@ class Missilephysics : public Threat {
     void dropCombo();
     void explode();
     void spawnCopy(const platform::TemplateRef& recipe, const char* what);
-    platform::Sequence freeze(float duration);
 
     bool warned_ = false;
 };

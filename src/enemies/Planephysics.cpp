@@ -1,5 +1,7 @@
 #include "enemies/Planephysics.h"
 
+#include "enemies/Freeze.h"
+
 #include <cmath>
 #include <string_view>
 
@@ -43,8 +45,6 @@ constexpr int kBlueBar = 4;
 // The sprite of a shotgun pellet, which also pops and knocks the plane back.
 constexpr std::string_view kShotgunBulletPicture = "Shotgun bullet";
 constexpr std::string_view kSpikeTipName = "Spiketip(Clone)";
-constexpr platform::Color kFrozenTint{1.0f, 1.0f, 1.0f, 0.5f};
-constexpr platform::Color kThawedTint{1.0f, 1.0f, 1.0f, 1.0f};
 
 // The abilities are recognised by their behaviour's class name, which every
 // component gives letter for letter, so a plane needs none of their code.
@@ -266,36 +266,12 @@ void Planephysics::explode(bool withSound) {
 }
 
 GameObject* Planephysics::spawnCopy(const platform::TemplateRef& recipe, const char* what) {
-    if (!recipe) {
-        platform::Log::warning("Planephysics on \"" + gameObject().name + "\": no " + what +
-                               " to copy");
-        return nullptr;
-    }
-    return &scene().instantiate(recipe, gameObject().transform().position(), 0.0f);
+    return spawnAt(*this, recipe, what);
 }
 
 void Planephysics::Frozen(float duration) {
     spawnCopy(icePuff, "icePuff");
-    startSequence(freeze(duration));
-}
-
-platform::Sequence Planephysics::freeze(float duration) {
-    const platform::Ref<platform::SpriteRenderer> sprite =
-        gameObject().getComponent<platform::SpriteRenderer>();
-    frozen = true;
-    if (sprite) sprite->color = kFrozenTint;
-    if (missilerb) missilerb->lockCompletely();
-
-    co_await platform::waitSeconds(duration);
-
-    // A locked body ignores a new velocity, so the lock goes first.
-    if (missilerb) {
-        missilerb->unlock();
-        missilerb->setVelocity(kLaunchVelocity);
-    }
-    if (sprite) sprite->color = kThawedTint;
-    frozen = false;
-    spawnCopy(icePuff, "icePuff");
+    startSequence(freezeFor(*this, missilerb, frozen, icePuff, duration));
 }
 
 void Planephysics::describe(platform::Description& out) const {

@@ -107,7 +107,6 @@ class Planephysics : public Threat {
     // A copy of explosionprefab where the plane is, with the plane's own sound or silent.
     void explode(bool withSound);
     platform::GameObject* spawnCopy(const platform::TemplateRef& recipe, const char* what);
-    platform::Sequence freeze(float duration);
 
     bool warned_ = false;
     bool destructed_ = false;

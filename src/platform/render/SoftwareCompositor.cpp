@@ -28,6 +28,7 @@ constexpr double kMinArea = 1e-6;
 // Pixels are blended two at a time, a channel to each 16-bit lane: wide
 // enough for the product of two bytes, and the compiler turns the lanes into
 // the machine's vector instructions (SSE2, NEON) wherever there are some.
+// These vector types and builtins need GCC 12 or Clang.
 using PairLanes = std::uint16_t __attribute__((vector_size(16)));
 using PairBytes = std::uint8_t __attribute__((vector_size(8)));
 

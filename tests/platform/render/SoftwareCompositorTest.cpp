@@ -41,6 +41,7 @@ Uint32 background(int x, int y) {
     return argb(90 + (x * 2) % 160, (x * 7) % 256, (y * 11) % 256, (x * 3 + y * 5) % 256);
 }
 
+// round(x / 255), halves up.
 int divide255(int x) {
     return (x + 127) / 255;
 }
