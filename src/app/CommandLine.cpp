@@ -14,9 +14,10 @@ bool parseCount(const std::string& text, std::uint64_t& out) {
 
 std::string usageText() {
     return "usage: skylull [--scene NAME] [--prefs FILE] [--resources DIR] [--seed S]\n"
-           "               [--frames N [--screenshot FILE]]\n"
+           "               [--plane NAME] [--skin NAME] [--frames N [--screenshot FILE]]\n"
            "       skylull --headless --scene NAME --frames N [--seed S] [--prefs FILE]\n"
-           "               [--script FILE] [--dump FILE] [--screenshot FILE] [--resources DIR]\n";
+           "               [--script FILE] [--dump FILE] [--screenshot FILE] [--resources DIR]\n"
+           "               [--plane NAME] [--skin NAME]\n";
 }
 
 std::variant<Options, std::string> parseCommandLine(const std::vector<std::string>& arguments) {
@@ -52,6 +53,10 @@ std::variant<Options, std::string> parseCommandLine(const std::vector<std::strin
             options.dump = value;
         } else if (flag == "--screenshot") {
             options.screenshot = value;
+        } else if (flag == "--plane") {
+            options.plane = value;
+        } else if (flag == "--skin") {
+            options.skin = value;
         } else if (flag == "--resources") {
             options.resources = value;
         } else {

@@ -23,6 +23,8 @@ struct Options {
     std::filesystem::path dump;
     std::filesystem::path screenshot;  // saved after the last frame (--frames N)
     std::filesystem::path resources;
+    std::string plane;  // stored as "Plane" before the first scene, when given
+    std::string skin;   // stored as "Skin"
 };
 
 // Options, or the message that explains what is wrong with the arguments.
