@@ -1,5 +1,7 @@
 #include "enemies/Missilecontrol.h"
 
+#include "enemies/SpawnPlacement.h"
+
 #include "enemies/Missilephysics.h"
 #include "platform/core/Description.h"
 #include "platform/core/Engine.h"
@@ -16,14 +18,6 @@ namespace enemies {
 using namespace progression;
 
 namespace {
-
-// The band the missiles keep to: a player within a spawn distance of its
-// bottom (just above the ground) gets missiles only from above, one near its
-// top only from below.
-constexpr float kBandBottom = -7.0f;
-constexpr float kBandTop = 45.0f;
-// Spawn distances are drawn this far either side of spawnZone.
-constexpr float kSpawnZoneSpread = 1.0f;
 
 // -1 or 0, each half the time: an integer draw whose upper bound 1 is excluded.
 int coinFlip() {
@@ -68,24 +62,11 @@ void Missilecontrol::spawn() {
                                "\": spawn() needs a player and a missile template");
         return;
     }
-    platform::Random& random = platform::Random::global();
     const platform::Vec2 at = pc->gameObject().transform().position().xy();
-    auto distance = [&] {
-        return random.range(spawnZone - kSpawnZoneSpread, spawnZone + kSpawnZoneSpread);
-    };
-
-    const int side = coinFlip();
-    const float dx = distance();
-    position.x = side < 0 ? at.x - dx : at.x + dx;
-    if (at.y - spawnZone - kSpawnZoneSpread < kBandBottom) {
-        position.y = at.y + distance();
-    } else if (at.y + spawnZone + kSpawnZoneSpread > kBandTop) {
-        position.y = at.y - distance();
-    } else {
-        const int below = coinFlip();
-        const float dy = distance();
-        position.y = below < 0 ? at.y - dy : at.y + dy;
-    }
+    // Only x and y: the copy keeps the depth the spawner was given.
+    const platform::Vec2 placed = spawnPositionAround(at, spawnZone);
+    position.x = placed.x;
+    position.y = placed.y;
 
     platform::GameObject& copy = scene().instantiate(missileprefab, position, 0.0f, &gameObject());
     missile = copy;

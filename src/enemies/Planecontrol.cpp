@@ -1,5 +1,7 @@
 #include "enemies/Planecontrol.h"
 
+#include "enemies/SpawnPlacement.h"
+
 #include "enemies/Planephysics.h"
 #include "platform/core/Description.h"
 #include "platform/core/Engine.h"
@@ -19,13 +21,6 @@ using platform::Vec2;
 
 namespace {
 
-// The band the planes keep to, the same as the missiles': a player within a
-// spawn distance of its bottom gets planes only from above, one near its top
-// only from below.
-constexpr float kBandBottom = -7.0f;
-constexpr float kBandTop = 45.0f;
-// Spawn distances are drawn this far either side of spawnZone.
-constexpr float kSpawnZoneSpread = 1.0f;
 // However high the score, no more planes than this at once.
 constexpr float kMostPlanes = 11.0f;
 // How far each spawn pushes the next spawn out.
@@ -38,11 +33,6 @@ constexpr Vec2 kArcadeGravity{0.02f, 0.04f};
 // each, 4 only 0.9 of one (0.5 itself rounds to 0 and also gives the fourth).
 constexpr float kExplosionDrawLow = 0.5f;
 constexpr float kExplosionDrawHigh = 4.4f;
-
-// -1 or 0, each half the time: an integer draw whose upper bound 1 is excluded.
-int coinFlip() {
-    return platform::Random::global().range(-1, 1);
-}
 
 }  // namespace
 
@@ -94,22 +84,10 @@ void Planecontrol::spawn() {
     }
     platform::Random& random = platform::Random::global();
     const Vec2 at = pc->gameObject().transform().position().xy();
-    auto distance = [&] {
-        return random.range(spawnZone - kSpawnZoneSpread, spawnZone + kSpawnZoneSpread);
-    };
-
-    const int side = coinFlip();
-    const float dx = distance();
-    position.x = side < 0 ? at.x - dx : at.x + dx;
-    if (at.y - spawnZone - kSpawnZoneSpread < kBandBottom) {
-        position.y = at.y + distance();
-    } else if (at.y + spawnZone + kSpawnZoneSpread > kBandTop) {
-        position.y = at.y - distance();
-    } else {
-        const int below = coinFlip();
-        const float dy = distance();
-        position.y = below < 0 ? at.y - dy : at.y + dy;
-    }
+    // Only x and y: the copy keeps the depth the spawner was given.
+    const platform::Vec2 placed = spawnPositionAround(at, spawnZone);
+    position.x = placed.x;
+    position.y = placed.y;
 
     platform::GameObject& copy = scene().instantiate(missileprefab, position, 0.0f, &gameObject());
     missile = copy;
