@@ -4,10 +4,7 @@
 #include <cmath>
 
 #include "enemies/Threat.h"
-#include "enemies/VisibleArea.h"
 #include "platform/core/Description.h"
-#include "platform/core/Log.h"
-#include "player/Playercontroller.h"
 
 namespace enemies {
 
@@ -22,11 +19,7 @@ constexpr float kNearestArrowDistance = 1.0f;
 
 Threat* PlaneIndicator::threat() {
     auto* t = target ? target->getComponent<Threat>() : nullptr;
-    if (!t && !warned_) {
-        warned_ = true;
-        platform::Log::warning("PlaneIndicator on \"" + gameObject().name +
-                               "\": its target carries no threat behaviour; no arrow is shown");
-    }
+    if (!t) warnOnce("its target carries no threat behaviour; no arrow is shown");
     return t;
 }
 
@@ -40,29 +33,14 @@ void PlaneIndicator::start() {
 
 void PlaneIndicator::update() {
     Threat* t = threat();
-    auto* pc = player ? player->getComponent<player::Playercontroller>() : nullptr;
     if (!t) return;
-    if (!pc) {
-        if (!warned_) {
-            warned_ = true;
-            platform::Log::warning("PlaneIndicator on \"" + gameObject().name +
-                                   "\": no player with a Playercontroller to take the screen from");
-        }
-        return;
-    }
-    const VisibleArea area = VisibleArea::of(*pc);
-    cameraleftbound = area.left;
-    camerarightbound = area.right;
-    camerabottombound = area.bottom;
-    cameratopbound = area.top;
-
+    const std::optional<bool> visible = followTarget();
+    if (!visible) return;
     platform::Transform& own = gameObject().transform();
     const platform::Vec2 at = target->transform().position().xy();
-    position = area.clampInset(at, indicatorbuffer);
-    own.setPosition(platform::Vec3{position, 0.0f});
     distancetoplayer = t->radarDistance();
 
-    if (area.contains(at)) {
+    if (*visible) {
         if (spriterenderer) spriterenderer->enabled = false;
         t->onscreen = true;
         return;
@@ -84,14 +62,7 @@ void PlaneIndicator::update() {
 }
 
 void PlaneIndicator::describe(platform::Description& out) const {
-    out.field("target", target.get());
-    out.field("player", player.get());
-    out.field("indicatorbuffer", indicatorbuffer);
-    out.field("cameraleftbound", cameraleftbound);
-    out.field("camerarightbound", camerarightbound);
-    out.field("cameratopbound", cameratopbound);
-    out.field("camerabottombound", camerabottombound);
-    out.field("position", position);
+    EdgeIndicator::describe(out);
     out.field("targetpos", targetpos);
     out.field("scale", scale);
     out.field("distancetoplayer", distancetoplayer);

@@ -6,28 +6,16 @@
 // into the threat's `onscreen` every frame.
 #pragma once
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Math.h"
-#include "platform/render/SpriteRenderer.h"
+#include "enemies/EdgeIndicator.h"
 
 namespace enemies {
 
 class Threat;
 
-class PlaneIndicator : public platform::Behaviour {
+class PlaneIndicator : public EdgeIndicator {
   public:
     SKYLULL_COMPONENT(PlaneIndicator)
 
-    // The plane or jeep this arrow belongs to (carries a Threat behaviour).
-    platform::Ref<platform::GameObject> target;
-    platform::Ref<platform::GameObject> player;
-    float indicatorbuffer = 0.0f;
-    float cameraleftbound = 0.0f;
-    float camerarightbound = 0.0f;
-    float cameratopbound = 0.0f;
-    float camerabottombound = 0.0f;
-    platform::Vec2 position;
-    platform::Ref<platform::SpriteRenderer> spriterenderer;
     platform::Vec2 targetpos;
     // The arrow's scale is this divided by the threat's distance to the player.
     float scale = 1.0f;
@@ -41,8 +29,6 @@ class PlaneIndicator : public platform::Behaviour {
 
   private:
     Threat* threat();
-
-    bool warned_ = false;
 };
 
 }  // namespace enemies
