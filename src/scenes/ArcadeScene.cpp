@@ -20,6 +20,7 @@
 #include "player/joystickposition.h"
 #include "scenes/ArcadeTuning.h"
 #include "scenes/CollisionLayers.h"
+#include "scenes/EnemyEdge.h"
 #include "scenes/ExplosionTemplate.h"
 #include "scenes/GameScreens.h"
 #include "scenes/MissileSpawner.h"
@@ -125,7 +126,9 @@ void buildGround(Scene& scene, GameObject& plane, Rigidbody& planeBody) {
     constexpr float kDepth = 40.0f;
     GameObject& ground = scene.createObject("Ground");
     ground.tag = "ground";
-    ground.addComponent<Shape>(ShapeDef::box({400.0f, kDepth}), false, layers::groundMaterial());
+    constexpr Vec2 kSize{400.0f, kDepth};
+    ground.addComponent<Shape>(ShapeDef::box(kSize), false, layers::groundMaterial());
+    addEnemyEdge(ground, kSize, 1.0f);
     auto& follow = ground.addComponent<player::Backgroundscrolling>();
     follow.player = plane;
     follow.posOffset = {0.0f, kGroundTop - kDepth / 2.0f};

@@ -2,6 +2,14 @@
 // the player's solid body meets only the ground, so the plane skims the
 // ground instead of sinking through it, yet passes through enemies and
 // missiles, which it meets through its hit shapes.
+//
+// Enemy planes of one colour bump into each other through their solid
+// shapes; red and blue planes fly through each other, meeting only through
+// their crossing sensors, so a pair always meets one way, never both. The
+// ground and "space" carry a thin edge sensor, seen only by enemy planes,
+// on the side the planes come from: a plane off screen (or already inside
+// another contact) bounces there, before its solid shapes reach the
+// boundary, so it pays once.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +21,11 @@ namespace scenes::layers {
 inline constexpr std::uint16_t kDefault = 0x0001;
 inline constexpr std::uint16_t kGround = 0x0002;
 inline constexpr std::uint16_t kPlayerBody = 0x0004;
+inline constexpr std::uint16_t kRedPlane = 0x0008;
+inline constexpr std::uint16_t kBluePlane = 0x0010;
+inline constexpr std::uint16_t kRedCrossing = 0x0020;
+inline constexpr std::uint16_t kBlueCrossing = 0x0040;
+inline constexpr std::uint16_t kEnemyEdge = 0x0080;
 inline constexpr std::uint16_t kEverything = 0xFFFF;
 
 inline constexpr platform::ShapeMaterial groundMaterial() {
@@ -24,6 +37,18 @@ inline constexpr platform::ShapeMaterial playerBodyMaterial() {
 // Everything else leaves the player's solid body alone.
 inline constexpr platform::ShapeMaterial defaultMaterial() {
     return {1.0f, 0.3f, 0.0f, kDefault, static_cast<std::uint16_t>(kEverything & ~kPlayerBody)};
+}
+inline constexpr platform::ShapeMaterial enemyPlaneMaterial(bool red) {
+    const std::uint16_t otherColour = red ? kBluePlane : kRedPlane;
+    return {1.0f, 0.3f, 0.0f, red ? kRedPlane : kBluePlane,
+            static_cast<std::uint16_t>(kEverything & ~kPlayerBody & ~otherColour)};
+}
+inline constexpr platform::ShapeMaterial crossingMaterial(bool red) {
+    return {1.0f, 0.0f, 0.0f, red ? kRedCrossing : kBlueCrossing,
+            red ? kBlueCrossing : kRedCrossing};
+}
+inline constexpr platform::ShapeMaterial enemyEdgeMaterial() {
+    return {1.0f, 0.0f, 0.0f, kEnemyEdge, static_cast<std::uint16_t>(kRedPlane | kBluePlane)};
 }
 
 }  // namespace scenes::layers

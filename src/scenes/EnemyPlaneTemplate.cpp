@@ -58,6 +58,9 @@ constexpr int kPlaneOrder = 9;
 // silhouette the heading animation shows when climbing or diving steeply.
 constexpr Vec2 kSideBox{1.7f, 0.6f};
 constexpr Vec2 kFrontBox{1.1f, 0.8f};
+// Where a plane of the other colour passes through: the fuselage, the same
+// at every heading.
+constexpr Vec2 kCrossingBox{1.2f, 0.6f};
 // The arrow: over everything in the world, readable at the screen's edge.
 constexpr int kMarkerOrder = 60;
 constexpr float kMarkerSize = 0.8f;
@@ -93,10 +96,12 @@ void buildPlane(GameObject& root, const Variant& variant, const TemplateRef& bar
     auto& body = root.addComponent<Rigidbody>();
     body.setGravityScale(0.0f);
     body.setFixedRotation(true);
+    const bool red = variant.colour == art::EnemyColour::Red;
     auto& front =
-        root.addComponent<Shape>(ShapeDef::box(kFrontBox), false, layers::defaultMaterial());
+        root.addComponent<Shape>(ShapeDef::box(kFrontBox), false, layers::enemyPlaneMaterial(red));
     auto& side =
-        root.addComponent<Shape>(ShapeDef::box(kSideBox), false, layers::defaultMaterial());
+        root.addComponent<Shape>(ShapeDef::box(kSideBox), false, layers::enemyPlaneMaterial(red));
+    root.addComponent<Shape>(ShapeDef::box(kCrossingBox), true, layers::crossingMaterial(red));
     // Flying level at first; the heading picks the shape from the first frame on.
     front.setEnabled(false);
     root.addComponent<SpriteRenderer>(names::enemy(variant.colour), kPlaneSize).sortingOrder =
@@ -107,7 +112,7 @@ void buildPlane(GameObject& root, const Variant& variant, const TemplateRef& bar
     auto& plane = root.addComponent<enemies::Planephysics>();
     plane.damage = variant.damage;
     plane.health = variant.health;
-    plane.red = variant.colour == art::EnemyColour::Red;
+    plane.red = red;
     plane.blue = !plane.red;
     plane.animator = animator;
     plane.frontcollider = front;

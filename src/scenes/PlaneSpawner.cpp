@@ -5,6 +5,7 @@
 #include "player/Backgroundscrolling.h"
 #include "scenes/ArcadeTuning.h"
 #include "scenes/CollisionLayers.h"
+#include "scenes/EnemyEdge.h"
 #include "scenes/EnemyPlaneTemplate.h"
 #include "scenes/ExplosionTemplate.h"
 
@@ -42,6 +43,7 @@ void buildSpace(platform::Scene& scene, player::Playercontroller& player) {
     space.tag = "space";
     space.addComponent<platform::Shape>(platform::ShapeDef::box(kSpaceSize), false,
                                         layers::defaultMaterial());
+    addEnemyEdge(space, kSpaceSize, -1.0f);
     auto& follow = space.addComponent<player::Backgroundscrolling>();
     follow.player = player.gameObject();
     follow.posOffset = {0.0f, arcade::kSkyLimit + kSpaceClearance + kSpaceSize.y / 2.0f};

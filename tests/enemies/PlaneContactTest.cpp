@@ -8,6 +8,7 @@
 #include "enemies/PlaneWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/energycontroller.h"
+#include "scenes/EnemyEdge.h"
 #include "scoring/Combo.h"
 
 using namespace platform;
@@ -38,19 +39,25 @@ void until(PlaneWorld& w, const std::function<bool()>& done, int limit = 6) {
 }  // namespace
 
 TEST(PlaneContacts, PlanesThatMeetCostEachOtherTheSameOnOrOffScreenButOnlyOnScreenCounts) {
-    for (bool onScreen : {true, false}) {
-        PlaneWorld w;
-        auto& target = w.plane("Player", {0.0f, 0.0f}, screen(onScreen));
-        auto& a = w.enemy({3.0f, 0.0f}, target, 100.0f, 10.0f);
-        auto& b = w.enemy({3.6f, 0.0f}, target, 100.0f, 10.0f);
-        w.frames(6);
-        // Each applies its own damage to both.
-        EXPECT_FLOAT_EQ(a.health, 80.0f) << onScreen;
-        EXPECT_FLOAT_EQ(b.health, 80.0f) << onScreen;
-        const char* credit = onScreen ? "bullet" : "plane";
-        EXPECT_EQ(a.lasthitbyplayer, credit);
-        EXPECT_EQ(b.lasthitbyplayer, credit);
-        EXPECT_EQ(w.alive("Explosion(Clone)"), onScreen ? 2 : 0);
+    // Planes of one colour bump (solid shapes); red and blue cross (sensors):
+    // either way a meeting is charged once.
+    for (bool sameColour : {true, false}) {
+        for (bool onScreen : {true, false}) {
+            PlaneWorld w;
+            auto& target = w.plane("Player", {0.0f, 0.0f}, screen(onScreen));
+            auto& a = w.enemy({3.0f, 0.0f}, target, 100.0f, 10.0f);
+            auto& b = w.enemy({3.6f, 0.0f}, target, 100.0f, 10.0f, sameColour);
+            w.frames(6);
+            SCOPED_TRACE(testing::Message()
+                         << "same colour " << sameColour << ", on screen " << onScreen);
+            // Each applies its own damage to both.
+            EXPECT_FLOAT_EQ(a.health, 80.0f);
+            EXPECT_FLOAT_EQ(b.health, 80.0f);
+            const char* credit = onScreen ? "bullet" : "plane";
+            EXPECT_EQ(a.lasthitbyplayer, credit);
+            EXPECT_EQ(b.lasthitbyplayer, credit);
+            EXPECT_EQ(w.alive("Explosion(Clone)"), onScreen ? 2 : 0);
+        }
     }
 }
 
@@ -87,6 +94,32 @@ TEST(PlaneContacts, TheGroundBouncesThePlaneUpAtACostAndTheSecondBounceKills) {
     EXPECT_FALSE(plane);
     EXPECT_EQ(target.score, 1);
     EXPECT_EQ(w.alive("Explosion(Clone)"), 3);  // two bounces, one death
+}
+
+TEST(PlaneContacts, TheGroundsEdgeBouncesAPlaneOffScreenBeforeItsSolidFaceDoesOnScreen) {
+    // Off screen the edge sensor bounces the plane (no credit); on screen the
+    // edge only marks the contact and the solid face bounces it (credit
+    // "bullet"). Either way one touch costs 20, never 40.
+    for (bool onScreen : {true, false}) {
+        PlaneWorld w;
+        auto& target = w.plane("Player", {0.0f, 5.0f}, screen(onScreen));
+        auto& p = w.enemy({0.0f, 1.5f}, target, 30.0f);
+        constexpr Vec2 kGround{20.0f, 1.0f};
+        GameObject& ground = w.thing("Ground", {0.0f, -0.5f}, kGround, false);
+        ground.tag = "ground";
+        scenes::addEnemyEdge(ground, kGround, 1.0f);
+        w.frames(1);
+        p.missilerb->setVelocity({0.0f, -3.0f});
+        until(
+            w, [&] { return p.health < 30.0f; }, 60);
+        SCOPED_TRACE(onScreen);
+        EXPECT_FLOAT_EQ(p.health, 10.0f);
+        EXPECT_NEAR(p.missilerb->velocity().y, 2.0f, 1e-4f);
+        EXPECT_EQ(p.lasthitbyplayer, onScreen ? "bullet" : "");
+        w.frames(30);
+        EXPECT_FLOAT_EQ(p.health, 10.0f);
+        EXPECT_FALSE(p.incollision);
+    }
 }
 
 TEST(PlaneContacts, SpaceSendsThePlaneDownAtTheSameCost) {

@@ -14,11 +14,12 @@ namespace testing_support {
 struct PlaneWorld : EnemyWorld {
     using EnemyWorld::EnemyWorld;
 
-    // A red plane with no pull and no gravity: it leaves at one unit per
+    // A plane (red unless asked) with no pull and no gravity: it leaves at one unit per
     // second upward and keeps that, nose on `target`.
     enemies::Planephysics& enemy(platform::Vec2 at, player::Playercontroller& target,
-                                 float health = 100.0f, float damage = 10.0f) {
-        platform::GameObject& o = scene().instantiate(scenes::redPlaneTemplate(), at);
+                                 float health = 100.0f, float damage = 10.0f, bool red = true) {
+        platform::GameObject& o =
+            scene().instantiate(red ? scenes::redPlaneTemplate() : scenes::bluePlaneTemplate(), at);
         auto& p = *o.getComponent<enemies::Planephysics>();
         p.player = target.gameObject();
         p.explosionprefab = scenes::explosionTemplate();
