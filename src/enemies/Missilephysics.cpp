@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "enemies/Homing.h"
+#include "enemies/Planephysics.h"
 #include "platform/core/Description.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -16,6 +17,9 @@
 #include "platform/physics/Shape.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/Playercontroller.h"
+#include "player/iceSphere.h"
+#include "player/katanaSwords.h"
+#include "player/pulsesphere.h"
 #include "scenes/SceneNames.h"
 #include "scoring/Combo.h"
 
@@ -38,16 +42,6 @@ constexpr float kPulseShove = 30.0f;
 // this it is inside the plane anyway, and the shove stays as strong as here
 // instead of growing without bound (and dividing by zero at the plane's centre).
 constexpr float kPulseNearestDistance = 0.5f;
-
-// The abilities and the enemy planes are recognised by their behaviour's class
-// name, which every component gives letter for letter, so a missile needs none
-// of their code.
-bool carries(const GameObject& object, std::string_view className) {
-    for (const auto& c : object.components()) {
-        if (c->typeName() == className) return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -97,7 +91,7 @@ void Missilephysics::onTriggerEnter(const Contact& contact) {
     if (onscreen) {
         auto* hit = other.getComponent<player::Playercontroller>();
         if (hit && !hit->smokeying) hitPlayer(*hit);
-        if (carries(other, "Planephysics")) selfDestruct();
+        if (other.getComponent<Planephysics>()) selfDestruct();
         if (auto* missile = other.getComponent<Missilephysics>()) {
             selfDestruct();
             // The other missile loses its contact shape; on screen its own
@@ -108,12 +102,12 @@ void Missilephysics::onTriggerEnter(const Contact& contact) {
             if (!missile->onscreen) missile->selfDestruct();
         }
         if (other.name == "Spiketip(Clone)") selfDestruct();
-        if (carries(other, "katanaSwords")) selfDestruct();
-        if (carries(other, "pulsesphere") && missilerb) {
+        if (other.getComponent<player::katanaSwords>()) selfDestruct();
+        if (other.getComponent<player::pulsesphere>() && missilerb) {
             const float d = std::max(distancetotarget, kPulseNearestDistance);
             missilerb->addImpulse(gameObject().transform().right() * (-kPulseShove / d));
         }
-        if (carries(other, "iceSphere")) Frozen(kIceSphereFreeze);
+        if (other.getComponent<player::iceSphere>()) Frozen(kIceSphereFreeze);
     }
     if (other.tag == "ground") selfDestruct();
 }

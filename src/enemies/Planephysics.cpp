@@ -17,6 +17,9 @@
 #include "player/Playercontroller.h"
 #include "player/bulletbehaviour.h"
 #include "player/energycontroller.h"
+#include "player/iceSphere.h"
+#include "player/katanaSwords.h"
+#include "player/pulsesphere.h"
 #include "scenes/SceneNames.h"
 #include "scoring/Combo.h"
 #include "scoring/KillCredit.h"
@@ -45,15 +48,6 @@ constexpr int kBlueBar = 4;
 // The sprite of a shotgun pellet, which also pops and knocks the plane back.
 constexpr std::string_view kShotgunBulletPicture = "Shotgun bullet";
 constexpr std::string_view kSpikeTipName = "Spiketip(Clone)";
-
-// The abilities are recognised by their behaviour's class name, which every
-// component gives letter for letter, so a plane needs none of their code.
-bool carries(const GameObject& object, std::string_view className) {
-    for (const auto& c : object.components()) {
-        if (c->typeName() == className) return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -165,11 +159,11 @@ void Planephysics::firstTriggerCase(GameObject& other) {
             }
         }
     }
-    if (other.name == kSpikeTipName || carries(other, "katanaSwords")) {
+    if (other.name == kSpikeTipName || other.getComponent<player::katanaSwords>()) {
         lasthitbyplayer = "bullet";
         Destruct();
     }
-    if (carries(other, "iceSphere")) Frozen(kIceSphereFreeze);
+    if (other.getComponent<player::iceSphere>()) Frozen(kIceSphereFreeze);
     incollision = true;
 }
 
@@ -190,7 +184,7 @@ void Planephysics::onCollisionEnter(const Contact& contact) {
         ramPlane(*plane, onscreen ? "bullet" : "plane");
         if (onscreen) explode(true);
     }
-    if (carries(other, "pulsesphere")) shove();
+    if (other.getComponent<player::pulsesphere>()) shove();
     if (other.tag == "ground") {
         lasthitbyplayer = "bullet";
         bounce(kBounceSpeed);
@@ -199,14 +193,14 @@ void Planephysics::onCollisionEnter(const Contact& contact) {
         lasthitbyplayer = "bullet";
         bounce(-kBounceSpeed);
     }
-    if (carries(other, "katanaSwords")) {
+    if (other.getComponent<player::katanaSwords>()) {
         lasthitbyplayer = "bullet";
         Destruct();
     }
 }
 
 void Planephysics::onCollisionStay(const Contact& contact) {
-    if (carries(contact.other, "pulsesphere")) shove();
+    if (contact.other.getComponent<player::pulsesphere>()) shove();
 }
 
 void Planephysics::ramPlayer(player::Playercontroller& hit) {

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/text/FloatText.h"
 #include "player/Cameracontroller.h"
+#include "player/ScreenWrap.h"
 #include "player/bulletbehaviour.h"
 #include "player/joystickposition.h"
 #include "progression/PrefKeys.h"
@@ -266,9 +267,10 @@ void Playercontroller::exitslowmo() {
     if (audiosource) audiosource->playOneShot(exitslomosound, 1.0f);
 }
 
-void Playercontroller::firebullet(Color) {}
-
-void Playercontroller::checkForWarp() {}
+void Playercontroller::checkForWarp() {
+    if (!Maincamera) return;
+    wrapAroundScreen(gameObject().transform(), Maincamera->halfHeight, engine().screen().aspect());
+}
 
 void Playercontroller::damageslomo() {
     slomocounter = slowdownfactor;

@@ -67,6 +67,28 @@ class Playercontroller : public platform::Behaviour {
     AnimationSetRef boost, spike, pulse, spike1, shotgun, smokey, katana, zappy, boost1, zappy1,
         katana1, shotgun1, smokey1, spike2, pulse1, iceDragon, redPhoenix;
     float SlomoCoolDown = 1.0f;
+    // The gun and the special moves.
+    platform::TemplateRef bulletprefab;
+    platform::TemplateRef shotgunbulletprefab;
+    // Seconds of game time between standard shots.
+    float bulletcooldown = 0.0f;
+    Color shotgunBulletColor{1.0f, 1.0f, 1.0f, 1.0f};
+    platform::TemplateRef spiketipprefab;
+    platform::TemplateRef pulsesphereprefab;
+    platform::TemplateRef pulsesphere1prefab;
+    platform::TemplateRef smokeysmokeprefab;
+    Color NormalColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Color SmokeyingColor{1.0f, 1.0f, 1.0f, 0.35f};
+    Ref<GameObject> smokey1Trails;
+    platform::TemplateRef katanaSwords;
+    platform::TemplateRef KatanaScythes;
+    // Where swords and lightning are created.
+    Ref<GameObject> playerparent;
+    platform::TemplateRef zapPrefab;
+    platform::TemplateRef frankenstineZapPrefab;
+    platform::TemplateRef iceSpherePrefab;
+    // Carries the phoenix's FlameTrails.
+    Ref<GameObject> RedPhoenixParticleSystem;
     Ref<platform::UiImage> SlomoQuotaIndicator;
     // Damage and game over.
     float skyLimit = 0.0f;
@@ -111,6 +133,14 @@ class Playercontroller : public platform::Behaviour {
     int oldScore = 0;
     bool bannerAdShown = false;
     bool isstats = false;
+    // What the gun and the moves last made.
+    Ref<GameObject> bullet;
+    float bulletcooldowntimer = 0.0f;
+    Ref<GameObject> spiketip;
+    platform::Vec3 SpikeDirection;
+    Ref<GameObject> pulsesphere;
+    Ref<GameObject> swords;
+    Ref<GameObject> iceSphere;
 
     void start() override;
     void update() override;
@@ -118,8 +148,20 @@ class Playercontroller : public platform::Behaviour {
     static float Vector2tofloat(Vec2 vector2);
     void enterslomo();
     void exitslowmo();
-    // The gun; fires only when its cooldown allows (special moves).
+    // The gun: fires on a steering frame once its cooldown has passed.
     void firebullet(Color color);
+    // The power button: the move of the plane named by "Plane".
+    void specialmove();
+    void Boost(float magnitude);
+    void Shotgun(float magnitude);
+    void Pulse();
+    void Zappy();
+    void IceDragon();
+    // The timed moves; their waits are game time (the katana's excepted).
+    platform::Sequence Spike(float magnitude, float duration);
+    platform::Sequence Smokey(float duration);
+    platform::Sequence Katana(float duration);
+    platform::Sequence RedPhoenix();
     // Two-player screen wrap (local multiplayer).
     void checkForWarp();
 
@@ -157,6 +199,9 @@ class Playercontroller : public platform::Behaviour {
     void punishAboveSkyLimit();
     void explode();
     void showStats(bool shown);
+    bool hasEnergyForMove() const;
+    // A growing sphere on the plane, or nothing without a template.
+    Ref<GameObject> placeSphere(const platform::TemplateRef& recipe);
 };
 
 }  // namespace player

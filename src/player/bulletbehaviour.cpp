@@ -1,9 +1,58 @@
 #include "player/bulletbehaviour.h"
 
+#include "enemies/Planephysics.h"
 #include "platform/core/Description.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "player/Playercontroller.h"
+#include "player/ScreenWrap.h"
+#include "scenes/SceneNames.h"
 
 namespace player {
+
+namespace {
+float spread(float halfWidth) {
+    return platform::Random::global().range(-halfWidth, halfWidth);
+}
+}  // namespace
+
+void bulletbehaviour::start() {
+    if (!rb) rb = gameObject().getComponent<platform::Rigidbody>();
+    if (owner) {
+        if (const auto* pilot = owner->getComponent<Playercontroller>()) {
+            direction = pilot->playerdir;
+            Maincamera = pilot->Maincamera;
+        }
+    }
+    platform::Transform& t = gameObject().transform();
+    t.setRotation(direction + directionOffset + spread(randDirection));
+    t.translate(t.right() * (foffset + spread(randFoffset)));
+    speed += spread(randSpeed);
+    scene().destroy(gameObject(), range);
+}
+
+void bulletbehaviour::update() {
+    // Its velocity is built from its shooter's; with the shooter gone there is
+    // nothing left to fly with.
+    const auto* shooter = owner ? owner->getComponent<platform::Rigidbody>() : nullptr;
+    if (!shooter) {
+        scene().destroy(gameObject());
+        return;
+    }
+    if (rb) rb->setVelocity(shooter->velocity() + gameObject().transform().right() * speed);
+    if (engine().activeSceneName() == scenes::kLocalMultiplayer) checkForWarp();
+}
+
+void bulletbehaviour::checkForWarp() {
+    if (!Maincamera) return;
+    wrapAroundScreen(gameObject().transform(), Maincamera->halfHeight, engine().screen().aspect());
+}
+
+void bulletbehaviour::onTriggerEnter(const platform::Contact& contact) {
+    if (contact.other.getComponent<enemies::Planephysics>()) scene().destroy(gameObject());
+}
 
 void bulletbehaviour::describe(platform::Description& out) const {
     out.field("owner", owner.get());

@@ -1,5 +1,6 @@
 // One bullet of the gun, the shotgun or a turret: what fired it, what it
-// costs what it hits, and how it flies.
+// costs what it hits, and how it flies: along its heading at its own speed
+// plus its shooter's velocity, for `range` seconds of game time.
 #pragma once
 
 #include "platform/core/Behaviour.h"
@@ -26,6 +27,11 @@ class bulletbehaviour : public platform::Behaviour {
     platform::Ref<platform::Rigidbody> rb;
     platform::Ref<platform::Camera> Maincamera;
 
+    void start() override;
+    void update() override;
+    void onTriggerEnter(const platform::Contact& contact) override;
+    // Two-player screen wrap (local multiplayer).
+    void checkForWarp();
     void describe(platform::Description& out) const override;
 };
 

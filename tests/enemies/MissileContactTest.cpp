@@ -5,35 +5,21 @@
 
 #include <functional>
 
-#include "enemies/EnemyWorld.h"
+#include "enemies/PlaneWorld.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Shape.h"
 #include "platform/render/SpriteRenderer.h"
+#include "player/iceSphere.h"
+#include "player/katanaSwords.h"
+#include "player/pulsesphere.h"
 #include "scoring/Combo.h"
 
 using namespace platform;
 using testing_support::EnemyWorld;
 using testing_support::MissileFlight;
+using testing_support::PlaneWorld;
 
 namespace {
-
-// Stand-ins for the behaviours a missile recognises by their class name.
-class FakePlane : public Behaviour {
-  public:
-    SKYLULL_COMPONENT(Planephysics)
-};
-class FakeSwords : public Behaviour {
-  public:
-    SKYLULL_COMPONENT(katanaSwords)
-};
-class FakePulse : public Behaviour {
-  public:
-    SKYLULL_COMPONENT(pulsesphere)
-};
-class FakeIce : public Behaviour {
-  public:
-    SKYLULL_COMPONENT(iceSphere)
-};
 
 // A missile that only drifts (no pull, no gravity), 3 units right of the
 // player, and something else right where it is.
@@ -44,46 +30,44 @@ enum class Effect { None, Destroyed, Shoved, Frozen };
 
 struct Row {
     const char* what;
-    std::function<void(EnemyWorld&, player::Playercontroller& target)> place;
+    std::function<void(PlaneWorld&, player::Playercontroller& target)> place;
     Effect onScreen;
     int explosions;  // on screen
 };
 
 const Row kRows[] = {
     {"another plane's hit shape",
-     [](EnemyWorld& w, player::Playercontroller&) { w.plane("Other", kMissileAt); },
+     [](PlaneWorld& w, player::Playercontroller&) { w.plane("Other", kMissileAt); },
      Effect::Destroyed, 1},
     {"a smokey plane",
-     [](EnemyWorld& w, player::Playercontroller&) {
+     [](PlaneWorld& w, player::Playercontroller&) {
          w.plane("Other", kMissileAt).smokeying = true;
      },
      Effect::None, 0},
-    {"an enemy plane",
-     [](EnemyWorld& w, player::Playercontroller&) {
-         w.thing("Enemy", kMissileAt).addComponent<FakePlane>();
-     },
-     Effect::Destroyed, 1},
+    {"an enemy plane (which dies of it too)",
+     [](PlaneWorld& w, player::Playercontroller& target) { w.enemy(kMissileAt, target); },
+     Effect::Destroyed, 2},
     {"another missile",
-     [](EnemyWorld& w, player::Playercontroller& target) {
+     [](PlaneWorld& w, player::Playercontroller& target) {
          w.missile(kMissileAt + Vec2{0.0f, 0.1f}, target, kDrifting);
      },
      Effect::Destroyed, 2},
     {"the spike tip",
-     [](EnemyWorld& w, player::Playercontroller&) { w.thing("Spiketip(Clone)", kMissileAt); },
+     [](PlaneWorld& w, player::Playercontroller&) { w.thing("Spiketip(Clone)", kMissileAt); },
      Effect::Destroyed, 1},
     {"the katana swords",
-     [](EnemyWorld& w, player::Playercontroller&) {
-         w.thing("Swords", kMissileAt).addComponent<FakeSwords>();
+     [](PlaneWorld& w, player::Playercontroller&) {
+         w.thing("Swords", kMissileAt).addComponent<player::katanaSwords>();
      },
      Effect::Destroyed, 1},
     {"the pulse sphere",
-     [](EnemyWorld& w, player::Playercontroller&) {
-         w.thing("Pulse", kMissileAt).addComponent<FakePulse>();
+     [](PlaneWorld& w, player::Playercontroller&) {
+         w.thing("Pulse", kMissileAt).addComponent<player::pulsesphere>();
      },
      Effect::Shoved, 0},
     {"the ice sphere",
-     [](EnemyWorld& w, player::Playercontroller&) {
-         w.thing("Ice", kMissileAt).addComponent<FakeIce>();
+     [](PlaneWorld& w, player::Playercontroller&) {
+         w.thing("Ice", kMissileAt).addComponent<player::iceSphere>();
      },
      Effect::Frozen, 0},
 };
@@ -98,7 +82,7 @@ struct Outcome {
 };
 
 Outcome touch(const Row& row, bool onScreen) {
-    EnemyWorld w;
+    PlaneWorld w;
     // A screen a hair's breadth tall puts everything off it but the player.
     auto& target = w.plane("Player", {0.0f, 0.0f}, onScreen ? 8.0f : 0.001f);
     auto& m = w.missile(kMissileAt, target, kDrifting);
@@ -160,7 +144,7 @@ TEST(MissileContacts, ThePulseShovesHarderNearerTheTargetButNeverWithoutBound) {
         auto& target = w.plane("Player", {0.0f, 0.0f});
         target.smokeying = true;  // the missile may sit inside the plane
         auto& m = w.missile({c.distance, 0.0f}, target, kDrifting);
-        w.thing("Pulse", {c.distance, 0.0f}).addComponent<FakePulse>();
+        w.thing("Pulse", {c.distance, 0.0f}).addComponent<player::pulsesphere>();
         w.frames(2);
         const Vec2 v = m.missilerb->velocity();
         EXPECT_NEAR(v.x, c.speed, 1e-3f) << c.distance;  // away from the target, +x
@@ -249,7 +233,7 @@ TEST(MissileFreeze, IceHoldsTheMissileForTwoSecondsOfGameTimeThenItStartsAgainUp
     auto& target = w.plane("Player", {0.0f, 0.0f});
     auto& m = w.missile(kMissileAt, target, {5.0f, 9.5f, 0.0f});
     m.icePuff = makeTemplate("Frost", {});
-    w.thing("Ice", kMissileAt).addComponent<FakeIce>();
+    w.thing("Ice", kMissileAt).addComponent<player::iceSphere>();
     auto& sprite = *m.gameObject().getComponent<SpriteRenderer>();
     w.frames(2);
     ASSERT_TRUE(m.frozen);

@@ -8,6 +8,8 @@
 #include "enemies/PlaneWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/energycontroller.h"
+#include "player/katanaSwords.h"
+#include "player/pulsesphere.h"
 #include "scenes/EnemyEdge.h"
 #include "scoring/Combo.h"
 
@@ -15,15 +17,6 @@ using namespace platform;
 using testing_support::PlaneWorld;
 
 namespace {
-
-class FakeSwords : public Behaviour {
-  public:
-    SKYLULL_COMPONENT(katanaSwords)
-};
-class FakePulse : public Behaviour {
-  public:
-    SKYLULL_COMPONENT(pulsesphere)
-};
 
 // A screen a hair's breadth tall puts everything off it but the player.
 float screen(bool onScreen) {
@@ -142,7 +135,7 @@ TEST(PlaneContacts, ThePulseSphereKeepsShovingThePlaneAwayFromThePlayer) {
         auto& target = w.plane("Player", {0.0f, 0.0f});
         auto& p = w.enemy({3.0f, 0.0f}, target);
         GameObject& sphere = w.thing("Pulse", {3.0f, 0.0f}, {1.0f, 1.0f}, false);
-        if (pulse) sphere.addComponent<FakePulse>();
+        if (pulse) sphere.addComponent<player::pulsesphere>();
         w.frames(4);
         speed[pulse] = p.missilerb->velocity().x;
     }
@@ -225,7 +218,7 @@ TEST(PlaneContacts, DestroyingContactsActOnlyOnScreen) {
         {"the spike tip",
          [](PlaneWorld& w, player::Playercontroller&, Vec2 at) { w.thing("Spiketip(Clone)", at); }},
         {"the katana", [](PlaneWorld& w, player::Playercontroller&,
-                          Vec2 at) { w.thing("Swords", at).addComponent<FakeSwords>(); }},
+                          Vec2 at) { w.thing("Swords", at).addComponent<player::katanaSwords>(); }},
     };
     constexpr Vec2 kAt{3.0f, 0.0f};
     for (const Row& row : rows) {
