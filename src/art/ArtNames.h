@@ -42,7 +42,8 @@ inline constexpr std::string_view icePuff = "fx/ice";
 
 // What the gun and the special moves create.
 inline constexpr std::string_view bullet = "ability/bullet";
-inline constexpr std::string_view pellet = "ability/pellet";
+// Enemy planes know a shotgun pellet by this exact picture name.
+inline constexpr std::string_view pellet = "Shotgun bullet";
 inline constexpr std::string_view spikeTip = "ability/spike tip";
 inline constexpr std::string_view pulseSphere = "ability/pulse sphere";
 inline constexpr std::string_view iceSphere = "ability/ice sphere";

@@ -1,5 +1,8 @@
 #include "scenes/ArcadeScene.h"
 
+#include <utility>
+
+#include "art/ArtNames.h"
 #include "art/Music.h"
 #include "art/Palette.h"
 #include "localization/Fontcontroller.h"
@@ -15,6 +18,7 @@
 #include "player/Buttoncontroller.h"
 #include "player/Cameracontroller.h"
 #include "player/Joystickvalindicators.h"
+#include "player/PowerKey.h"
 #include "player/backgroundcontroller.h"
 #include "player/energycontroller.h"
 #include "player/joystickposition.h"
@@ -186,6 +190,7 @@ struct Hud {
     GameObject* canvas;
     GameObject* gameUI;
     Button* pauseButton;
+    Button* powerButton;
 };
 
 Hud buildHud(Scene& scene) {
@@ -238,12 +243,13 @@ Hud buildHud(Scene& scene) {
     powerLook.inactivecolor = Color::fromHex(0x8d8d9b);
     powerLook.leftSideCoordinates = kPowerButtonLeft;
     powerLook.rightSideCoordinates = kPowerButtonRight;
-    for (std::string* icon :
-         {&powerLook.boostsprite, &powerLook.spikesprite, &powerLook.pulsesprite,
-          &powerLook.shotgunsprite, &powerLook.smokeysprite, &powerLook.katanasprite,
-          &powerLook.zappysprite, &powerLook.iceDragonSprite, &powerLook.redPhoenix}) {
-        *icon = "ui/bolt";
-    }
+    const std::pair<const char*, std::string*> icons[] = {
+        {"boost", &powerLook.boostsprite},     {"spike", &powerLook.spikesprite},
+        {"pulse", &powerLook.pulsesprite},     {"shotgun", &powerLook.shotgunsprite},
+        {"smokey", &powerLook.smokeysprite},   {"katana", &powerLook.katanasprite},
+        {"zappy", &powerLook.zappysprite},     {"ice dragon", &powerLook.iceDragonSprite},
+        {"red phoenix", &powerLook.redPhoenix}};
+    for (const auto& [plane, icon] : icons) *icon = art::names::powerIcon(plane);
 
     auto& pause = button(scene, gameUI, "PauseButton",
                          Placement::at({1.0f, 1.0f}, {-20.0f, -20.0f}, {84.0f, 84.0f}), "ui/knob",
@@ -264,9 +270,16 @@ Hud buildHud(Scene& scene) {
     readout.Yval = y;
     readout.joystick = stick;
 
-    return {&stick,    &power.gameObject(), &pause.gameObject(), &score,
-            &detector, &powerLook,          &canvasObject,       &gameUI,
-            &pause};
+    return {&stick,
+            &power.gameObject(),
+            &pause.gameObject(),
+            &score,
+            &detector,
+            &powerLook,
+            &canvasObject,
+            &gameUI,
+            &pause,
+            &power};
 }
 
 }  // namespace
@@ -293,6 +306,10 @@ void buildArcadeScene(Scene& scene) {
     pc.Joystickposition = hud.detector;
     hud.powerLook->player = plane;
     hud.pauseButton->onClick.add([&pc] { pc.Pause(); });
+    // Pressed with too little energy it still calls the move: each move
+    // checks the energy itself.
+    hud.powerButton->onClick.add([&pc] { pc.specialmove(); });
+    plane.addComponent<player::PowerKey>().player = pc;
     pc.skyLimit = kSkyLimit;
     pc.explosionPrefab = explosionTemplate();
     scoring::Combo& combo = buildComboUi(scene, *hud.canvas, plane);

@@ -1,10 +1,12 @@
 #include "scenes/PlayerTemplate.h"
 
+#include "art/ArtNames.h"
 #include "art/Palette.h"
 #include "art/Sounds.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/Audiocontroller.h"
+#include "scenes/AbilityTemplates.h"
 #include "scenes/ArcadeTuning.h"
 #include "scenes/CollisionLayers.h"
 #include "scenes/PlaneAnimations.h"
@@ -24,6 +26,12 @@ const std::vector<Vec2> kSideOutline{{-0.8f, 0.05f}, {-0.3f, 0.16f},  {0.8f, 0.0
 constexpr float kSolidRadius = 0.3f;
 const std::vector<Vec2> kFrontOutline{
     {-0.35f, 0.2f}, {0.45f, 0.2f}, {0.45f, -0.25f}, {-0.35f, -0.25f}};
+
+// About three shots a second of game time: a steady stream that still lets
+// each bullet be seen on its own.
+constexpr float kBulletCooldown = 0.3f;
+// Hidden in smoke the plane is a ghost of itself, still there to steer.
+constexpr Color kSmokeyingColor{1.0f, 1.0f, 1.0f, 0.5f};
 
 // The seventeen skins, as the animation sets name them.
 constexpr const char* kSkins[] = {
@@ -51,6 +59,9 @@ Trail& addTrail(Scene& scene, GameObject& parent, const std::string& name, Color
 }  // namespace
 
 player::Playercontroller& buildPlayer(Scene& scene, Vec2 position, const PlayerFlight& flight) {
+    // Swords, lightning and burning particles live here, not on the plane:
+    // they place themselves in the world every frame.
+    GameObject& playerParent = scene.createObject("PlayerParent");
     GameObject& plane = scene.createObject("Player");
     plane.tag = "Player";
     plane.transform().setPosition(position);
@@ -85,6 +96,21 @@ player::Playercontroller& buildPlayer(Scene& scene, Vec2 position, const PlayerF
     addTrail(scene, wizardTrails, "Trail",
              fade(Color::fromHex(0xc77dff), Color::fromHex(0x5a189a)));
     wizardTrails.setActive(false);
+
+    GameObject& phantomTrails = scene.createObject("Smokey1Trails", &plane);
+    addTrail(scene, phantomTrails, "Trail", fade(palette::ghost, palette::night));
+    auto& wisps = phantomTrails.addComponent<ParticleEmitter>();
+    wisps.picture = std::string(art::names::smokeCloud);
+    wisps.rate = 18.0f;
+    wisps.lifetime = {0.4f, 0.8f};
+    wisps.speed = {0.1f, 0.4f};
+    wisps.direction = 180.0f;
+    wisps.spread = 60.0f;
+    wisps.startSize = 0.3f;
+    wisps.endSize = 0.8f;
+    wisps.colorOverLife = fade(palette::ghost, palette::smoke);
+    wisps.sortingOrder = 5;
+    phantomTrails.setActive(false);
 
     GameObject& smokeObject = scene.createObject("DamageSmoke", &plane);
     auto& smoke = smokeObject.addComponent<ParticleEmitter>();
@@ -121,6 +147,24 @@ player::Playercontroller& buildPlayer(Scene& scene, Vec2 position, const PlayerF
     pc.enterslomosound = art::sound("enter slomo");
     pc.exitslomosound = art::sound("exit slomo");
     pc.bulletColor = palette::sun;
+    pc.playerparent = playerParent;
+    pc.bulletprefab = bulletTemplate();
+    pc.shotgunbulletprefab = shotgunBulletTemplate();
+    pc.bulletcooldown = kBulletCooldown;
+    pc.shotgunBulletColor = palette::flame;
+    pc.spiketipprefab = spikeTipTemplate();
+    pc.pulsesphereprefab = pulseSphereTemplate();
+    pc.pulsesphere1prefab = jackOPulseSphereTemplate();
+    pc.smokeysmokeprefab = smokeCloudTemplate();
+    pc.NormalColor = Color{1.0f, 1.0f, 1.0f, 1.0f};
+    pc.SmokeyingColor = kSmokeyingColor;
+    pc.smokey1Trails = phantomTrails;
+    pc.katanaSwords = katanaSwordsTemplate();
+    pc.KatanaScythes = katanaScythesTemplate();
+    pc.zapPrefab = lightningTemplate();
+    pc.frankenstineZapPrefab = frankenstineLightningTemplate();
+    pc.iceSpherePrefab = iceSphereTemplate();
+    pc.RedPhoenixParticleSystem = buildPhoenixFlame(plane, playerParent).gameObject();
     AnimationSetRef* sets[] = {&pc.boost,     &pc.spike,     &pc.pulse,   &pc.spike1, &pc.shotgun,
                                &pc.smokey,    &pc.katana,    &pc.zappy,   &pc.boost1, &pc.zappy1,
                                &pc.katana1,   &pc.shotgun1,  &pc.smokey1, &pc.spike2, &pc.pulse1,

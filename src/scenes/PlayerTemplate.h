@@ -1,5 +1,6 @@
 // The player's plane as the playable scenes build it: body, hit shapes,
-// sprite and animation sets, trails, smoke, sound and its Playercontroller.
+// sprite and animation sets, trails, smoke, sound and its Playercontroller
+// with the gun, the moves' templates and the "PlayerParent" they fill.
 #pragma once
 
 #include "platform/core/Scene.h"

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/ui/PointerRouter.h"
 #include "player/Playercontroller.h"
@@ -15,11 +17,14 @@ struct Arcade {
     TestWorld world{scenes::buildArcadeScene, "Arcade"};
     platform::PointerRouter router;
     std::vector<platform::PointerEvent> pointers;
+    std::vector<std::string> keys;
 
     Arcade() {
         world.engine.inputPhase = [this] {
             for (const auto& p : pointers) world.engine.input().pushPointer(p);
             pointers.clear();
+            for (const auto& k : keys) world.engine.input().pressKey(k);
+            keys.clear();
             router.routePointers(world.scene(), world.engine.input().pointerEvents());
         };
     }

@@ -86,3 +86,26 @@ TEST(Controls, BarsFollowThePlaneAndShowHealthAndEnergy) {
     EXPECT_NEAR(health.transform().position().y, plane.y - 1.0f, 0.05f);
     EXPECT_NEAR(health.transform().position().x, plane.x, 1e-4f);
 }
+
+TEST(Controls, SpaceDoesTheMoveExceptBehindThePauseMenuOrAfterTheEnd) {
+    struct Case {
+        const char* what;
+        void (*set)(player::Playercontroller&);
+        bool moves;
+    };
+    const Case cases[] = {
+        {"flying", [](player::Playercontroller&) {}, true},
+        {"paused", [](player::Playercontroller& pc) { pc.Pause(); }, false},
+        {"game over", [](player::Playercontroller& pc) { pc.health = -1.0f; }, false},
+    };
+    for (const Case& c : cases) {
+        Arcade arcade;
+        progression::write(arcade.world.engine.prefs(), progression::keys::Plane, "boost");
+        arcade.frames(2);
+        arcade.pc().energyrecovery = 0.0f;
+        c.set(arcade.pc());
+        arcade.keys.push_back("Space");
+        arcade.frames(1);
+        EXPECT_FLOAT_EQ(arcade.pc().energy, c.moves ? 0.0f : 100.0f) << c.what;
+    }
+}

@@ -1,0 +1,14 @@
+#include "player/PowerKey.h"
+
+#include "platform/core/Engine.h"
+
+namespace player {
+
+void PowerKey::update() {
+    if (!player || !engine().input().keyPressed(kKey)) return;
+    // Not from behind the pause menu, nor from the wreck after game over.
+    if (player->ispaused || player->health < 0.0f) return;
+    player->specialmove();
+}
+
+}  // namespace player
