@@ -12,6 +12,7 @@
 #include "platform/physics/Shape.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/Trail.h"
 #include "player/FlameTrails.h"
 #include "player/Lightning.h"
 #include "player/Playercontroller.h"
@@ -57,6 +58,10 @@ platform::TemplateRef plainRecipe(std::string name) {
     });
 }
 
+// The trail's colour says which gradient it has.
+inline constexpr platform::Color kNormalTrail{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr platform::Color kBoostTrail{1.0f, 0.5f, 0.0f, 1.0f};
+
 struct MovesWorld {
     TestWorld world;
     player::Playercontroller* pilot = nullptr;
@@ -67,7 +72,11 @@ struct MovesWorld {
         auto& body = o.addComponent<platform::Rigidbody>();
         body.setGravityScale(0.0f);
         o.addComponent<platform::SpriteRenderer>("white", platform::Vec2{1.0f, 1.0f});
+        auto& trail = o.addComponent<platform::Trail>();
         auto& pc = o.addComponent<player::Playercontroller>();
+        pc.trail = trail;
+        pc.normalgradient = platform::ColorGradient({{0.0f, kNormalTrail}}, {{0.0f, 1.0f}});
+        pc.boostgradient = platform::ColorGradient({{0.0f, kBoostTrail}}, {{0.0f, 1.0f}});
         pc.playerrb = body;
         pc.ispaused = true;
         pc.terminalvelocity = 1.0e6f;
@@ -94,6 +103,7 @@ struct MovesWorld {
     platform::Scene& scene() { return world.scene(); }
     player::Playercontroller& pc() { return *pilot; }
     platform::Rigidbody& body() { return *pilot->playerrb; }
+    bool boostTrail() { return pilot->trail->gradient.evaluate(0.0f).g == kBoostTrail.g; }
     void frames(int count) { world.frames(count); }
     void fly(std::string_view plane, std::string_view skin) {
         auto& prefs = world.engine.prefs();

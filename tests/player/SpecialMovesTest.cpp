@@ -49,8 +49,10 @@ TEST(SpecialMoves, EachPlaneMakesItsObjectAndSpendsTheBar) {
         w.fly(m.plane, m.skin);
         w.pc().energyrecovery = 0.0f;
         w.pc().specialmove();
-        w.frames(1);
         SCOPED_TRACE(std::string(m.plane) + " / " + m.skin);
+        const std::string plane = m.plane;
+        EXPECT_EQ(w.boostTrail(), plane == "boost" || plane == "spike");
+        w.frames(1);
         EXPECT_FLOAT_EQ(w.pc().energy, m.spends ? 0.0f : 100.0f);
         if (m.makes) {
             EXPECT_EQ(w.alive(m.makes), m.copies);
@@ -73,6 +75,7 @@ TEST(SpecialMoves, WithTooLittleEnergyNoMoveDoesAnything) {
         EXPECT_EQ(w.scene().objects().size(), objects);
         EXPECT_FLOAT_EQ(w.body().velocity().x, 0.0f);
         EXPECT_FALSE(w.pc().spiking || w.pc().pulsing || w.pc().smokeying);
+        EXPECT_FALSE(w.boostTrail());
         EXPECT_EQ(w.pc().gameObject().getComponent<SpriteRenderer>()->color.a, before.a);
         EXPECT_FALSE(
             w.pc().RedPhoenixParticleSystem->getComponent<player::FlameTrails>()->IsFlaming);
