@@ -1,0 +1,22 @@
+#include "menus/Settingscontroller.h"
+
+#include "progression/PrefKeys.h"
+
+namespace menus {
+
+using namespace progression;
+
+void Settingscontroller::start() {
+    if (bgm) bgm->setValue(read(prefs(), keys::bgmvolume));
+    if (sfx) sfx->setValue(read(prefs(), keys::sfxvolume));
+}
+
+void Settingscontroller::changebgm(float volume) {
+    write(prefs(), keys::bgmvolume, volume);
+}
+
+void Settingscontroller::changesfx(float volume) {
+    write(prefs(), keys::sfxvolume, volume);
+}
+
+}  // namespace menus

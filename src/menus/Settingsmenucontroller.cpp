@@ -1,0 +1,33 @@
+#include "menus/Settingsmenucontroller.h"
+
+#include "platform/core/Engine.h"
+#include "progression/PrefKeys.h"
+
+namespace menus {
+
+using namespace progression;
+
+namespace {
+constexpr std::string_view kGameScene = "SampleScene";
+}  // namespace
+
+void Settingsmenucontroller::update() {
+    // Only the exact "true" opens the settings page.
+    const bool atSettings = read(prefs(), keys::atsetting) == "true";
+    if (Settingmenu) Settingmenu->setActive(atSettings);
+    if (Mainmenu) Mainmenu->setActive(!atSettings);
+}
+
+void Settingsmenucontroller::changetosetting(bool tosetting) {
+    write(prefs(), keys::atsetting, tosetting ? "true" : "false");
+}
+
+void Settingsmenucontroller::setfloatstat(std::string_view playerprefkey, float value) {
+    prefs().setFloat(playerprefkey, value);
+}
+
+void Settingsmenucontroller::returntogame() {
+    engine().loadScene(kGameScene);
+}
+
+}  // namespace menus
