@@ -1,22 +1,46 @@
 #include "scenes/MenuScene.h"
 
+#include <string>
+
+#include "art/ArtNames.h"
 #include "art/Music.h"
 #include "art/Palette.h"
+#include "localization/Fontchanger.h"
 #include "localization/Fontcontroller.h"
+#include "localization/languagebuttoncontroller.h"
+#include "localization/scrollviewtranslator.h"
+#include "menus/MenuController.h"
+#include "menus/MenuInitiation.h"
+#include "menus/Settingscontroller.h"
+#include "menus/VersionNum.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/PointerBlocker.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
 #include "player/Audiocontroller.h"
+#include "player/controlsetting.h"
 #include "scenes/SceneNames.h"
 #include "scenes/UiBuilder.h"
+#include "scoring/coinindicator.h"
 
 namespace scenes {
 
 using namespace platform;
 namespace palette = art::palette;
 
-void buildMenuScene(Scene& scene) {
+namespace {
+
+constexpr Vec2 kPanelSize{560.0f, 380.0f};
+constexpr Vec2 kRowLabelSize{180.0f, 50.0f};
+constexpr Vec2 kSliderSize{260.0f, 22.0f};
+constexpr float kRowLabelX = -150.0f;
+constexpr float kRowControlX = 90.0f;
+constexpr float kCaptionSize = 30.0f;
+
+void buildBackdrop(Scene& scene) {
     GameObject& cameraObject = scene.createObject("Main Camera");
     cameraObject.transform().setPosition(Vec3{0.0f, 0.0f, -10.0f});
     auto& camera = cameraObject.addComponent<Camera>();
@@ -31,7 +55,7 @@ void buildMenuScene(Scene& scene) {
         cloud.addComponent<SpriteRenderer>("sky/cloud" + std::to_string(i), Vec2{6.0f, 3.0f});
     }
     GameObject& plane = scene.createObject("Plane");
-    plane.transform().setPosition(Vec2{0.0f, -5.0f});
+    plane.transform().setPosition(Vec2{-10.5f, -1.5f});
     plane.transform().setRotation(12.0f);
     plane.addComponent<SpriteRenderer>("plane/boost", Vec2{3.8f, 1.86f}).sortingOrder = 5;
     auto& music = cameraObject.addComponent<AudioSource>();
@@ -42,16 +66,157 @@ void buildMenuScene(Scene& scene) {
     volume.audioSource = music;
     volume.isbgm = true;
     volume.defaultVolume = 0.7f;
+}
+
+// A modal page over the main panel: a dimmed backdrop that takes every
+// pointer, a panel with its title, and a back button that returns to the menu.
+GameObject& modalPanel(Scene& scene, GameObject& canvas, GameObject& mainPanel,
+                       menus::MenuController& record, const std::string& name,
+                       const std::string& titleId) {
+    GameObject& page = widget(scene, canvas, name, Placement::fill());
+    image(scene, page, "Dim", Placement::fill(), "white", palette::ink.withAlpha(0.45f))
+        .gameObject()
+        .addComponent<PointerBlocker>();
+    auto& panel = image(scene, page, "Panel", Placement::at({0.5f, 0.5f}, {}, kPanelSize),
+                        "ui/panel", palette::night.withAlpha(0.92f));
+    translatedLabel(scene, panel.gameObject(), "Title",
+                    Placement::at({0.5f, 1.0f}, {0.0f, -40.0f}, {400.0f, 60.0f}), titleId, 40.0f,
+                    palette::cream);
+    auto& back = translatedButton(scene, panel.gameObject(), "Back",
+                                  Placement::at({0.5f, 0.0f}, {0.0f, 24.0f}, {200.0f, 60.0f}),
+                                  "ui/panel", palette::coral, "Back", 28.0f);
+    back.onClick.add([&page, &mainPanel, &record] {
+        page.setActive(false);
+        mainPanel.setActive(true);
+        record.Menu();
+    });
+    page.setActive(false);
+    return panel.gameObject();
+}
+
+Slider& volumeRow(Scene& scene, GameObject& panel, const std::string& name, float y) {
+    translatedLabel(scene, panel, name + "Label",
+                    Placement::at({0.5f, 0.5f}, {kRowLabelX, y}, kRowLabelSize), name, kCaptionSize,
+                    palette::cream);
+    auto& track = image(scene, panel, name + "Slider",
+                        Placement::at({0.5f, 0.5f}, {kRowControlX, y}, kSliderSize), "ui/bar",
+                        palette::ink.withAlpha(0.6f));
+    auto& fill =
+        image(scene, track.gameObject(), "Fill", Placement::fill(), "ui/bar", palette::sun);
+    auto& knob = image(scene, track.gameObject(), "Handle",
+                       Placement::at({0.0f, 0.5f}, {}, {34.0f, 34.0f}), "ui/knob", palette::cream);
+    auto& slider = track.gameObject().addComponent<Slider>();
+    slider.fillRect = fill.gameObject().getComponent<RectTransform>();
+    slider.handleRect = knob.gameObject().getComponent<RectTransform>();
+    return slider;
+}
+
+void buildSettings(Scene& scene, GameObject& panel) {
+    auto& settings = panel.addComponent<menus::Settingscontroller>();
+    Slider& music = volumeRow(scene, panel, "Music", 75.0f);
+    Slider& sound = volumeRow(scene, panel, "Sound", 20.0f);
+    settings.bgm = music;
+    settings.sfx = sound;
+    music.onValueChanged.add([&settings](float v) { settings.changebgm(v); });
+    sound.onValueChanged.add([&settings](float v) { settings.changesfx(v); });
+
+    translatedLabel(scene, panel, "ControlsLabel",
+                    Placement::at({0.5f, 0.5f}, {kRowLabelX, -55.0f}, kRowLabelSize), "Controls",
+                    kCaptionSize, palette::cream);
+    auto& side =
+        translatedButton(scene, panel, "ControlsButton",
+                         Placement::at({0.5f, 0.5f}, {kRowControlX, -55.0f}, {220.0f, 56.0f}),
+                         "ui/panel", palette::glass, "automatic", 26.0f);
+    auto& control = side.gameObject().addComponent<player::controlsetting>();
+    control.buttontext = side.gameObject().child("Text");
+    side.onClick.add([&control] { control.Changecontrol(); });
+}
+
+void buildCredits(Scene& scene, GameObject& panel, GameObject& fontController) {
+    auto& view =
+        widget(scene, panel, "Scroll", Placement::at({0.5f, 0.5f}, {0.0f, 10.0f}, {500.0f, 220.0f}))
+            .addComponent<ScrollView>();
+    auto& text = label(scene, view.gameObject(), "CreditsText",
+                       Placement{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {}, {0.0f, 900.0f}}, "",
+                       18.0f, TextAlignment::UpperCentre, palette::cream);
+    text.wrap = true;
+    view.content = text.gameObject().getComponent<RectTransform>();
+    auto& credits = text.gameObject().addComponent<localization::scrollviewtranslator>();
+    credits.text = text;
+    credits.fontcontroller = fontController;
+}
+
+}  // namespace
+
+void buildMenuScene(Scene& scene) {
+    // First, so the first-run settings are in place before anything reads them.
+    scene.createObject("MenuInitiation").addComponent<menus::MenuInitiation>();
+    buildBackdrop(scene);
 
     GameObject& canvas = scene.createObject("Canvas");
     canvas.addComponent<Canvas>();
     canvas.addComponent<localization::Fontcontroller>();
-    label(scene, canvas, "Title", Placement::at({0.5f, 1.0f}, {0.0f, -100.0f}, {700.0f, 120.0f}),
-          "Skylull", 96.0f, TextAlignment::MiddleCentre, palette::cream);
-    auto& play = translatedButton(scene, canvas, "Play",
-                                  Placement::at({0.5f, 0.5f}, {0.0f, -30.0f}, {300.0f, 84.0f}),
+    auto& record = canvas.addComponent<menus::MenuController>();
+    record.canvas = canvas;
+
+    GameObject& main = widget(scene, canvas, "MainPanel", Placement::fill());
+    label(scene, main, "Title", Placement::at({0.5f, 1.0f}, {0.0f, -90.0f}, {700.0f, 120.0f}),
+          "Skylull", 96.0f, TextAlignment::MiddleCentre, palette::cream)
+        .fontFamily = "Comfortaa";
+    auto& play = translatedButton(scene, main, "Play",
+                                  Placement::at({0.5f, 0.5f}, {0.0f, -10.0f}, {300.0f, 84.0f}),
                                   "ui/panel", palette::sun, "Play", 38.0f);
     play.onClick.add([&scene] { scene.engine().loadScene(kArcade); });
+
+    GameObject& settingsPanel = modalPanel(scene, canvas, main, record, "SettingsPage", "Settings");
+    buildSettings(scene, settingsPanel);
+    GameObject& creditsPanel = modalPanel(scene, canvas, main, record, "CreditsPage", "Credits");
+    buildCredits(scene, creditsPanel, canvas);
+
+    struct Opener {
+        const char* name;
+        float x;
+        GameObject* page;
+        void (menus::MenuController::*record)();
+    };
+    for (const Opener& o :
+         {Opener{"Settings", -130.0f, settingsPanel.parent(), &menus::MenuController::Settings},
+          Opener{"Credits", 130.0f, creditsPanel.parent(), &menus::MenuController::Credits}}) {
+        auto& opener = translatedButton(
+            scene, main, o.name, Placement::at({0.5f, 0.5f}, {o.x, -120.0f}, {220.0f, 64.0f}),
+            "ui/panel", palette::cream, o.name, 28.0f);
+        opener.gameObject().child("Text")->getComponent<Text>()->color = palette::ink;
+        opener.onClick.add([&record, &main, o] {
+            main.setActive(false);
+            o.page->setActive(true);
+            (record.*o.record)();
+        });
+    }
+
+    auto& language = button(scene, main, "LanguageButton",
+                            Placement::at({0.0f, 1.0f}, {24.0f, -24.0f}, {64.0f, 64.0f}), "ui/knob",
+                            palette::cream, "A", 34.0f);
+    auto& languageText = *language.gameObject().child("Text")->getComponent<Text>();
+    languageText.color = palette::ink;
+    auto& toggle = language.gameObject().addComponent<localization::languagebuttoncontroller>();
+    toggle.fontcontroller = canvas;
+    toggle.text = languageText;
+    language.onClick.add([&toggle] { toggle.Changelanguage(); });
+
+    GameObject& wallet = widget(scene, main, "Wallet",
+                                Placement::at({1.0f, 1.0f}, {-24.0f, -24.0f}, {200.0f, 60.0f}));
+    image(scene, wallet, "coin counter", Placement::at({0.0f, 0.5f}, {0.0f, 0.0f}, {48.0f, 48.0f}),
+          std::string(art::names::coinCounter))
+        .preserveAspect = true;
+    Text& money =
+        label(scene, wallet, "money", Placement::at({0.0f, 0.5f}, {58.0f, 0.0f}, {140.0f, 50.0f}),
+              "0", 34.0f, TextAlignment::MiddleLeft, palette::sun);
+    money.gameObject().addComponent<scoring::coinindicator>().text = money;
+
+    Text& version =
+        label(scene, main, "Version", Placement::at({1.0f, 0.0f}, {-24.0f, 14.0f}, {200.0f, 30.0f}),
+              "", 18.0f, TextAlignment::MiddleRight, palette::cream.withAlpha(0.8f));
+    version.gameObject().addComponent<menus::VersionNum>().versionText = version;
 }
 
 }  // namespace scenes

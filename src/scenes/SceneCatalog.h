@@ -7,9 +7,8 @@ class Engine;
 
 namespace scenes {
 
-// The scene a windowed run opens when no --scene is given (the menu, once it
-// exists, will take over).
-inline constexpr const char* kFirstScene = "Arcade";
+// The scene a run opens when no --scene is given.
+inline constexpr const char* kFirstScene = "Menu";
 
 void registerScenes(platform::Engine& engine);
 

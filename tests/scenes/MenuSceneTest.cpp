@@ -1,0 +1,107 @@
+// The real "Menu" scene: its buttons open and close the settings and credits
+// pages and record the open panel, the settings page's controls store what
+// they change, and the language button switches every text at once.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "menus/MenuController.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "progression/PrefKeys.h"
+#include "scenes/MenuScene.h"
+#include "support/TestWorld.h"
+
+using namespace platform;
+using namespace progression;
+
+namespace {
+
+struct Menu {
+    testing_support::TestWorld world{scenes::buildMenuScene, "Menu"};
+
+    Menu() { world.frames(2); }
+    GameObject& object(const std::string& name) {
+        for (const auto& o : world.scene().objects()) {
+            if (o->name == name) return *o;
+        }
+        throw std::logic_error(name);
+    }
+    void click(const std::string& name) {
+        ASSERT_TRUE(object(name).getComponent<Button>()->click()) << name;
+        world.frames(1);
+    }
+    std::string caption(const std::string& button) {
+        return object(button).child("Text")->getComponent<Text>()->text;
+    }
+    const std::string& panel() {
+        return world.scene().findComponent<menus::MenuController>()->currentPanel;
+    }
+};
+
+}  // namespace
+
+TEST(MenuScene, EachPageOpensOverTheMenuAndBackReturns) {
+    struct Case {
+        const char* button;
+        const char* page;
+        const char* record;
+    };
+    for (const Case& c : {Case{"Settings", "SettingsPage", "settings"},
+                          Case{"Credits", "CreditsPage", "credits"}}) {
+        Menu menu;
+        EXPECT_EQ(menu.panel(), "menu");
+        menu.click(c.button);
+        EXPECT_TRUE(menu.object(c.page).activeSelf()) << c.button;
+        EXPECT_FALSE(menu.object("MainPanel").activeSelf()) << c.button;
+        EXPECT_EQ(menu.panel(), c.record);
+        GameObject* back = menu.object(c.page).findInChildren("Back");
+        ASSERT_NE(back, nullptr);
+        ASSERT_TRUE(back->getComponent<Button>()->click());
+        menu.world.frames(1);
+        EXPECT_FALSE(menu.object(c.page).activeSelf()) << c.button;
+        EXPECT_TRUE(menu.object("MainPanel").activeSelf()) << c.button;
+        EXPECT_EQ(menu.panel(), "menu");
+    }
+}
+
+TEST(MenuScene, TheSettingsPageStartsAtTheFirstRunValuesAndStoresChanges) {
+    Menu menu;
+    PreferenceStore& store = menu.world.engine.prefs();
+    menu.click("Settings");
+    auto& music = *menu.object("MusicSlider").getComponent<Slider>();
+    EXPECT_FLOAT_EQ(music.value(), 0.5f);
+    music.setValue(0.8f);
+    EXPECT_FLOAT_EQ(read(store, keys::bgmvolume), 0.8f);
+    menu.object("SoundSlider").getComponent<Slider>()->setValue(0.2f);
+    EXPECT_FLOAT_EQ(read(store, keys::sfxvolume), 0.2f);
+
+    EXPECT_EQ(menu.caption("ControlsButton"), "Automatic");
+    menu.click("ControlsButton");
+    menu.world.frames(1);
+    EXPECT_EQ(read(store, keys::control), "left");
+    EXPECT_EQ(menu.caption("ControlsButton"), "Left");
+}
+
+TEST(MenuScene, TheLanguageButtonSwitchesEveryTextAndBack) {
+    Menu menu;
+    const std::string englishPlay = menu.caption("Play");
+    EXPECT_EQ(menu.caption("LanguageButton"), "A");
+    menu.click("LanguageButton");
+    EXPECT_EQ(read(menu.world.engine.prefs(), keys::language), "zh");
+    EXPECT_EQ(menu.caption("LanguageButton"), "中");
+    EXPECT_NE(menu.caption("Play"), englishPlay);
+    menu.click("LanguageButton");
+    EXPECT_EQ(menu.caption("Play"), englishPlay);
+}
+
+TEST(MenuScene, PlayStartsArcadeAndTheVersionIsShown) {
+    Menu menu;
+    EXPECT_EQ(menu.object("Version").getComponent<Text>()->text.rfind("Ver ", 0), 0u);
+    menu.world.engine.registerScene("Arcade", [](Scene&) {});
+    menu.click("Play");
+    menu.world.frames(1);
+    EXPECT_EQ(menu.world.engine.activeSceneName(), "Arcade");
+}
