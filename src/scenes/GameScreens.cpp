@@ -1,8 +1,10 @@
 #include "scenes/GameScreens.h"
 
 #include "art/Palette.h"
+#include "menus/Settingsmenucontroller.h"
 #include "platform/ui/PointerBlocker.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/VolumeSettings.h"
 
 namespace scenes {
 
@@ -11,8 +13,8 @@ namespace palette = art::palette;
 
 namespace {
 
-constexpr Vec2 kButtonSize{300.0f, 72.0f};
-constexpr float kButtonGap = 88.0f;
+constexpr Vec2 kButtonSize{300.0f, 62.0f};
+constexpr float kButtonGap = 74.0f;
 constexpr float kButtonText = 30.0f;
 
 // A dimmed backdrop that keeps taps away from the game beneath.
@@ -33,16 +35,33 @@ Button& menuButton(Scene& scene, GameObject& parent, const char* name, const cha
 
 GameScreens buildGameScreens(Scene& scene, GameObject& canvas, player::Playercontroller& pc) {
     GameObject& pause = backdrop(scene, canvas, "PauseMenu");
-    translatedLabel(scene, pause, "Title",
+    // Two pages, the open one remembered in "atsetting".
+    GameObject& main = widget(scene, pause, "PauseMain", Placement::fill());
+    GameObject& settings = widget(scene, pause, "PauseSettings", Placement::fill());
+    auto& pages = pause.addComponent<menus::Settingsmenucontroller>();
+    pages.Mainmenu = main;
+    pages.Settingmenu = settings;
+
+    translatedLabel(scene, main, "Title",
                     Placement::at({0.5f, 0.5f}, {0.0f, 150.0f}, {500.0f, 80.0f}), "Paused", 56.0f,
                     palette::cream);
-    menuButton(scene, pause, "Resume", "Resume", 40.0f, palette::sun).onClick.add([&pc] {
+    menuButton(scene, main, "Resume", "Resume", 70.0f, palette::sun).onClick.add([&pc] {
         pc.Resume();
     });
-    menuButton(scene, pause, "Restart", "Restart", 40.0f - kButtonGap, palette::cream)
+    menuButton(scene, main, "Settings", "Settings", 70.0f - kButtonGap, palette::cream)
+        .onClick.add([&pages] { pages.changetosetting(true); });
+    menuButton(scene, main, "Restart", "Restart", 70.0f - 2 * kButtonGap, palette::cream)
         .onClick.add([&pc] { pc.reloadscene(); });
-    menuButton(scene, pause, "Menu", "Menu", 40.0f - 2 * kButtonGap, palette::cream)
+    menuButton(scene, main, "Menu", "Menu", 70.0f - 3 * kButtonGap, palette::cream)
         .onClick.add([&pc] { pc.menuscene(); });
+
+    translatedLabel(scene, settings, "Title",
+                    Placement::at({0.5f, 0.5f}, {0.0f, 150.0f}, {500.0f, 80.0f}), "Settings", 56.0f,
+                    palette::cream);
+    buildVolumeSettings(scene, settings, {-150.0f, 90.0f, 50.0f, -20.0f});
+    menuButton(scene, settings, "Back", "Back", -120.0f, palette::coral).onClick.add([&pages] {
+        pages.changetosetting(false);
+    });
     pause.setActive(false);
 
     GameObject& over = backdrop(scene, canvas, "GameOver");

@@ -11,7 +11,6 @@
 #include "localization/scrollviewtranslator.h"
 #include "menus/MenuController.h"
 #include "menus/MenuInitiation.h"
-#include "menus/Settingscontroller.h"
 #include "menus/VersionNum.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
@@ -19,11 +18,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PointerBlocker.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/Slider.h"
 #include "player/Audiocontroller.h"
 #include "player/controlsetting.h"
 #include "scenes/SceneNames.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/VolumeSettings.h"
 #include "scoring/coinindicator.h"
 
 namespace scenes {
@@ -35,7 +34,6 @@ namespace {
 
 constexpr Vec2 kPanelSize{560.0f, 380.0f};
 constexpr Vec2 kRowLabelSize{180.0f, 50.0f};
-constexpr Vec2 kSliderSize{260.0f, 22.0f};
 constexpr float kRowLabelX = -150.0f;
 constexpr float kRowControlX = 90.0f;
 constexpr float kCaptionSize = 30.0f;
@@ -94,31 +92,8 @@ GameObject& modalPanel(Scene& scene, GameObject& canvas, GameObject& mainPanel,
     return panel.gameObject();
 }
 
-Slider& volumeRow(Scene& scene, GameObject& panel, const std::string& name, float y) {
-    translatedLabel(scene, panel, name + "Label",
-                    Placement::at({0.5f, 0.5f}, {kRowLabelX, y}, kRowLabelSize), name, kCaptionSize,
-                    palette::cream);
-    auto& track = image(scene, panel, name + "Slider",
-                        Placement::at({0.5f, 0.5f}, {kRowControlX, y}, kSliderSize), "ui/bar",
-                        palette::ink.withAlpha(0.6f));
-    auto& fill =
-        image(scene, track.gameObject(), "Fill", Placement::fill(), "ui/bar", palette::sun);
-    auto& knob = image(scene, track.gameObject(), "Handle",
-                       Placement::at({0.0f, 0.5f}, {}, {34.0f, 34.0f}), "ui/knob", palette::cream);
-    auto& slider = track.gameObject().addComponent<Slider>();
-    slider.fillRect = fill.gameObject().getComponent<RectTransform>();
-    slider.handleRect = knob.gameObject().getComponent<RectTransform>();
-    return slider;
-}
-
 void buildSettings(Scene& scene, GameObject& panel) {
-    auto& settings = panel.addComponent<menus::Settingscontroller>();
-    Slider& music = volumeRow(scene, panel, "Music", 75.0f);
-    Slider& sound = volumeRow(scene, panel, "Sound", 20.0f);
-    settings.bgm = music;
-    settings.sfx = sound;
-    music.onValueChanged.add([&settings](float v) { settings.changebgm(v); });
-    sound.onValueChanged.add([&settings](float v) { settings.changesfx(v); });
+    buildVolumeSettings(scene, panel, {kRowLabelX, kRowControlX, 75.0f, 20.0f});
 
     translatedLabel(scene, panel, "ControlsLabel",
                     Placement::at({0.5f, 0.5f}, {kRowLabelX, -55.0f}, kRowLabelSize), "Controls",

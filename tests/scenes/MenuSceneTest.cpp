@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "player/ArcadeFixture.h"
 #include "progression/PrefKeys.h"
 #include "scenes/MenuScene.h"
 #include "support/TestWorld.h"
@@ -104,4 +105,23 @@ TEST(MenuScene, PlayStartsArcadeAndTheVersionIsShown) {
     menu.click("Play");
     menu.world.frames(1);
     EXPECT_EQ(menu.world.engine.activeSceneName(), "Arcade");
+}
+
+TEST(PauseMenu, ItsSettingsPageIsKeptInAtsetting) {
+    testing_support::Arcade arcade;
+    arcade.frames(2);
+    arcade.pc().Pause();
+    arcade.frames(1);
+    GameObject& pause = arcade.object("PauseMenu");
+    ASSERT_TRUE(pause.findInChildren("Settings")->getComponent<Button>()->click());
+    arcade.frames(1);
+    EXPECT_EQ(read(arcade.world.engine.prefs(), keys::atsetting), "true");
+    EXPECT_TRUE(arcade.object("PauseSettings").activeSelf());
+    EXPECT_FALSE(arcade.object("PauseMain").activeSelf());
+    arcade.object("MusicSlider").getComponent<Slider>()->setValue(0.3f);
+    EXPECT_FLOAT_EQ(read(arcade.world.engine.prefs(), keys::bgmvolume), 0.3f);
+    ASSERT_TRUE(pause.findInChildren("Back")->getComponent<Button>()->click());
+    arcade.frames(1);
+    EXPECT_EQ(read(arcade.world.engine.prefs(), keys::atsetting), "false");
+    EXPECT_TRUE(arcade.object("PauseMain").activeSelf());
 }
