@@ -1,8 +1,5 @@
 #include "scenes/ArcadeScene.h"
 
-#include <utility>
-
-#include "art/ArtNames.h"
 #include "art/Music.h"
 #include "art/Palette.h"
 #include "localization/Fontcontroller.h"
@@ -11,7 +8,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Slider.h"
 #include "player/Audiocontroller.h"
 #include "player/Backgroundscrolling.h"
 #include "player/Backgroundsgroupcontroller.h"
@@ -20,7 +16,6 @@
 #include "player/Joystickvalindicators.h"
 #include "player/PowerKey.h"
 #include "player/backgroundcontroller.h"
-#include "player/energycontroller.h"
 #include "player/joystickposition.h"
 #include "scenes/ArcadeTuning.h"
 #include "scenes/CollisionLayers.h"
@@ -30,6 +25,7 @@
 #include "scenes/MissileSpawner.h"
 #include "scenes/ParallaxLayer.h"
 #include "scenes/PlaneSpawner.h"
+#include "scenes/PlayerHud.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/ScoreUi.h"
 #include "scenes/UiBuilder.h"
@@ -157,27 +153,6 @@ void buildGround(Scene& scene, GameObject& plane, Rigidbody& planeBody) {
     }
 }
 
-// A bar in the world below the plane: a small world-space canvas with a slider.
-GameObject& worldBar(Scene& scene, const std::string& name, GameObject& plane, int source,
-                     float offset, Color colour) {
-    GameObject& bar = scene.createObject(name);
-    auto& canvas = bar.addComponent<Canvas>();
-    canvas.worldSpace = true;
-    canvas.worldSize = {100.0f, 10.0f};
-    canvas.worldUnitsPerUnit = 0.012f;
-    canvas.sortingOrder = -1;
-    image(scene, bar, "Background", Placement::fill(), "ui/bar", palette::ink.withAlpha(0.55f));
-    auto& fill = image(scene, bar, "Fill", Placement::fill(), "ui/bar", colour);
-    auto& slider = bar.addComponent<Slider>();
-    slider.interactable = false;
-    slider.fillRect = fill.gameObject().getComponent<RectTransform>();
-    auto& follow = bar.addComponent<player::energycontroller>();
-    follow.plane = plane;
-    follow.valuesource = source;
-    follow.Yoffset = offset;
-    return bar;
-}
-
 // The interface is built before the plane so that the stick has taken this
 // frame's input by the time the plane reads it.
 struct Hud {
@@ -199,22 +174,11 @@ Hud buildHud(Scene& scene) {
     canvasObject.addComponent<localization::Fontcontroller>();
 
     // The floating stick covers the whole screen; buttons above it win.
-    GameObject& area = widget(scene, canvasObject, "JoystickArea", Placement::fill());
-    auto& stick = area.addComponent<FloatingJoystick>();
-    auto& ring = image(scene, area, "Background",
-                       Placement{{0.0f, 0.0f},
-                                 {0.0f, 0.0f},
-                                 {0.5f, 0.5f},
-                                 {200.0f, 160.0f},
-                                 {kJoystickSize, kJoystickSize}},
-                       "ui/joystick ring");
-    auto& knob = image(scene, ring.gameObject(), "Handle",
-                       Placement::at({0.5f, 0.5f}, {}, {kJoystickKnobSize, kJoystickKnobSize}),
-                       "ui/joystick knob");
-    stick.background = ring.gameObject().getComponent<RectTransform>();
-    stick.handle = knob.gameObject().getComponent<RectTransform>();
+    FloatingJoystick& stick =
+        floatingStick(scene, canvasObject, "JoystickArea", Placement::fill(), 1);
+    GameObject& ring = stick.background->gameObject();
     // The side detector wakes with the stick's background at the first touch.
-    GameObject& detector = scene.createObject("Joystickposition", &ring.gameObject());
+    GameObject& detector = scene.createObject("Joystickposition", &ring);
     detector.addComponent<player::joystickposition>().joystick = stick.background;
 
     // What goes away at game over.
@@ -227,29 +191,7 @@ Hud buildHud(Scene& scene) {
               "0", 52.0f, TextAlignment::MiddleCentre, palette::cream);
     score.fontFamily = "Comfortaa";
 
-    auto& power = button(scene, gameUI, "PowerButton",
-                         Placement{{0.0f, 0.0f},
-                                   {0.0f, 0.0f},
-                                   {0.5f, 0.5f},
-                                   kPowerButtonRight.xy(),
-                                   {kPowerButtonSize, kPowerButtonSize}},
-                         "ui/knob", palette::sun);
-    auto& logo = image(scene, power.gameObject(), "Logo",
-                       Placement::at({0.5f, 0.5f}, {}, {70.0f, 70.0f}), "ui/bolt", palette::ink);
-    auto& powerLook = power.gameObject().addComponent<player::Buttoncontroller>();
-    powerLook.logoimage = logo;
-    powerLook.specialbutton = power.gameObject().getComponent<RectTransform>();
-    powerLook.activecolor = palette::sun;
-    powerLook.inactivecolor = Color::fromHex(0x8d8d9b);
-    powerLook.leftSideCoordinates = kPowerButtonLeft;
-    powerLook.rightSideCoordinates = kPowerButtonRight;
-    const std::pair<const char*, std::string*> icons[] = {
-        {"boost", &powerLook.boostsprite},     {"spike", &powerLook.spikesprite},
-        {"pulse", &powerLook.pulsesprite},     {"shotgun", &powerLook.shotgunsprite},
-        {"smokey", &powerLook.smokeysprite},   {"katana", &powerLook.katanasprite},
-        {"zappy", &powerLook.zappysprite},     {"ice dragon", &powerLook.iceDragonSprite},
-        {"red phoenix", &powerLook.redPhoenix}};
-    for (const auto& [plane, icon] : icons) *icon = art::names::powerIcon(plane);
+    const PowerButton power = powerButton(scene, gameUI, "PowerButton", kPowerButtonRight);
 
     auto& pause = button(scene, gameUI, "PauseButton",
                          Placement::at({1.0f, 1.0f}, {-20.0f, -20.0f}, {84.0f, 84.0f}), "ui/knob",
@@ -271,15 +213,15 @@ Hud buildHud(Scene& scene) {
     readout.joystick = stick;
 
     return {&stick,
-            &power.gameObject(),
+            &power.button->gameObject(),
             &pause.gameObject(),
             &score,
             &detector,
-            &powerLook,
+            power.look,
             &canvasObject,
             &gameUI,
             &pause,
-            &power};
+            power.button};
 }
 
 }  // namespace
@@ -294,8 +236,8 @@ void buildArcadeScene(Scene& scene) {
     buildClouds(scene, cameraObject, body);
     buildGround(scene, plane, body);
     GameObject& healthBar =
-        worldBar(scene, "HealthBar", plane, 1, kHealthBarOffset, palette::coral);
-    GameObject& energyBar = worldBar(scene, "EnergyBar", plane, 2, kEnergyBarOffset, palette::sun);
+        planeBar(scene, "HealthBar", plane, 1, kHealthBarOffset, palette::coral);
+    GameObject& energyBar = planeBar(scene, "EnergyBar", plane, 2, kEnergyBarOffset, palette::sun);
     const GameScreens screens = buildGameScreens(scene, *hud.canvas, pc);
     pc.Maincamera = cameraObject.getComponent<Camera>();
     pc.maincameragameobject = cameraObject;

@@ -1,0 +1,91 @@
+#include "scenes/PlayerHud.h"
+
+#include <utility>
+
+#include "art/ArtNames.h"
+#include "art/Palette.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Slider.h"
+#include "player/energycontroller.h"
+#include "scenes/ArcadeTuning.h"
+
+namespace scenes {
+
+using namespace platform;
+using namespace scenes::arcade;
+namespace palette = art::palette;
+
+namespace {
+// 100 × 10 canvas units at 0.012 world units each: 1.2 × 0.12 under the plane.
+constexpr Vec2 kBarCanvasSize{100.0f, 10.0f};
+constexpr float kBarUnitsPerUnit = 0.012f;
+}  // namespace
+
+GameObject& planeBar(Scene& scene, const std::string& name, GameObject& plane, int source,
+                     float offset, Color colour) {
+    GameObject& bar = scene.createObject(name);
+    auto& canvas = bar.addComponent<Canvas>();
+    canvas.worldSpace = true;
+    canvas.worldSize = kBarCanvasSize;
+    canvas.worldUnitsPerUnit = kBarUnitsPerUnit;
+    canvas.sortingOrder = -1;
+    image(scene, bar, "Background", Placement::fill(), "ui/bar", palette::ink.withAlpha(0.55f));
+    auto& fill = image(scene, bar, "Fill", Placement::fill(), "ui/bar", colour);
+    auto& slider = bar.addComponent<Slider>();
+    slider.interactable = false;
+    slider.fillRect = fill.gameObject().getComponent<RectTransform>();
+    auto& follow = bar.addComponent<player::energycontroller>();
+    follow.plane = plane;
+    follow.valuesource = source;
+    follow.Yoffset = offset;
+    return bar;
+}
+
+FloatingJoystick& floatingStick(Scene& scene, GameObject& parent, const std::string& name,
+                                const Placement& area, int player) {
+    GameObject& zone = widget(scene, parent, name, area);
+    auto& stick = zone.addComponent<FloatingJoystick>();
+    stick.player = player;
+    auto& ring = image(scene, zone, "Background",
+                       Placement{{0.0f, 0.0f},
+                                 {0.0f, 0.0f},
+                                 {0.5f, 0.5f},
+                                 {200.0f, 160.0f},
+                                 {kJoystickSize, kJoystickSize}},
+                       "ui/joystick ring");
+    auto& knob = image(scene, ring.gameObject(), "Handle",
+                       Placement::at({0.5f, 0.5f}, {}, {kJoystickKnobSize, kJoystickKnobSize}),
+                       "ui/joystick knob");
+    stick.background = ring.gameObject().getComponent<RectTransform>();
+    stick.handle = knob.gameObject().getComponent<RectTransform>();
+    return stick;
+}
+
+PowerButton powerButton(Scene& scene, GameObject& parent, const std::string& name, Vec3 centre) {
+    auto& power = button(scene, parent, name,
+                         Placement{{0.0f, 0.0f},
+                                   {0.0f, 0.0f},
+                                   {0.5f, 0.5f},
+                                   centre.xy(),
+                                   {kPowerButtonSize, kPowerButtonSize}},
+                         "ui/knob", palette::sun);
+    auto& logo = image(scene, power.gameObject(), "Logo",
+                       Placement::at({0.5f, 0.5f}, {}, {70.0f, 70.0f}), "ui/bolt", palette::ink);
+    auto& look = power.gameObject().addComponent<player::Buttoncontroller>();
+    look.logoimage = logo;
+    look.specialbutton = power.gameObject().getComponent<RectTransform>();
+    look.activecolor = palette::sun;
+    look.inactivecolor = Color::fromHex(0x8d8d9b);
+    look.leftSideCoordinates = kPowerButtonLeft;
+    look.rightSideCoordinates = kPowerButtonRight;
+    const std::pair<const char*, std::string*> icons[] = {
+        {"boost", &look.boostsprite},     {"spike", &look.spikesprite},
+        {"pulse", &look.pulsesprite},     {"shotgun", &look.shotgunsprite},
+        {"smokey", &look.smokeysprite},   {"katana", &look.katanasprite},
+        {"zappy", &look.zappysprite},     {"ice dragon", &look.iceDragonSprite},
+        {"red phoenix", &look.redPhoenix}};
+    for (const auto& [planeName, icon] : icons) *icon = art::names::powerIcon(planeName);
+    return {&power, &look};
+}
+
+}  // namespace scenes

@@ -1,0 +1,39 @@
+// The pieces of a player's interface that every playable scene lays out: the
+// bars that ride under a plane, a floating stick over a touch area, and the
+// power button with its per-plane glyph and energy tint.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Scene.h"
+#include "platform/input/FloatingJoystick.h"
+#include "platform/render/Color.h"
+#include "platform/ui/Button.h"
+#include "player/Buttoncontroller.h"
+#include "scenes/UiBuilder.h"
+
+namespace scenes {
+
+// A bar in the world below `plane`: a small world-space canvas with a slider
+// showing value `source` of the energycontroller (1 health, 2 energy).
+platform::GameObject& planeBar(platform::Scene& scene, const std::string& name,
+                               platform::GameObject& plane, int source, float offset,
+                               platform::Color colour);
+
+// A floating stick for `player` that wakes wherever a finger lands in `area`.
+platform::FloatingJoystick& floatingStick(platform::Scene& scene, platform::GameObject& parent,
+                                          const std::string& name, const Placement& area,
+                                          int player);
+
+struct PowerButton {
+    platform::Button* button;
+    player::Buttoncontroller* look;
+};
+
+// The round power button centred at `centre` (canvas units from the bottom
+// left). Its look is tinted by whether its `player` (set by the caller once
+// the plane exists) has the energy for a move.
+PowerButton powerButton(platform::Scene& scene, platform::GameObject& parent,
+                        const std::string& name, platform::Vec3 centre);
+
+}  // namespace scenes
