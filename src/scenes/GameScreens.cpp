@@ -33,7 +33,7 @@ Button& menuButton(Scene& scene, GameObject& parent, const char* name, const cha
 
 }  // namespace
 
-GameScreens buildGameScreens(Scene& scene, GameObject& canvas, player::Playercontroller& pc) {
+GameObject& buildPauseMenu(Scene& scene, GameObject& canvas, player::Playercontroller& pc) {
     GameObject& pause = backdrop(scene, canvas, "PauseMenu");
     // Two pages, the open one remembered in "atsetting".
     GameObject& main = widget(scene, pause, "PauseMain", Placement::fill());
@@ -63,7 +63,11 @@ GameScreens buildGameScreens(Scene& scene, GameObject& canvas, player::Playercon
         pages.changetosetting(false);
     });
     pause.setActive(false);
+    return pause;
+}
 
+GameScreens buildGameScreens(Scene& scene, GameObject& canvas, player::Playercontroller& pc) {
+    GameObject& pause = buildPauseMenu(scene, canvas, pc);
     GameObject& over = backdrop(scene, canvas, "GameOver");
     translatedLabel(scene, over, "Title",
                     Placement::at({0.5f, 0.5f}, {0.0f, 160.0f}, {600.0f, 90.0f}), "Game Over",
@@ -87,6 +91,24 @@ GameScreens buildGameScreens(Scene& scene, GameObject& canvas, player::Playercon
     over.setActive(false);
 
     return {&pause, &over, &highscore.gameObject(), &coins};
+}
+
+DuelOver buildDuelOver(Scene& scene, GameObject& canvas, player::Playercontroller& pc) {
+    GameObject& over = backdrop(scene, canvas, "GameOver");
+    translatedLabel(scene, over, "Title",
+                    Placement::at({0.5f, 0.5f}, {0.0f, 150.0f}, {600.0f, 90.0f}), "Game Over",
+                    64.0f, palette::coral);
+    Text& winner = translatedLabel(scene, over, "Winner",
+                                   Placement::at({0.5f, 0.5f}, {0.0f, 70.0f}, {600.0f, 60.0f}),
+                                   "Player 1", 44.0f, palette::cream);
+    menuButton(scene, over, "Restart", "Restart", -40.0f, palette::sun).onClick.add([&pc] {
+        pc.reloadscene();
+    });
+    menuButton(scene, over, "Menu", "Menu", -40.0f - kButtonGap, palette::cream).onClick.add([&pc] {
+        pc.menuscene();
+    });
+    over.setActive(false);
+    return {&over, &winner};
 }
 
 }  // namespace scenes

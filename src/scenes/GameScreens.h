@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Scene.h"
+#include "platform/ui/Text.h"
 #include "player/Playercontroller.h"
 
 namespace scenes {
@@ -14,8 +15,21 @@ struct GameScreens {
     platform::GameObject* coincount;
 };
 
+// The pause menu (its main page and its settings page), hidden, on `canvas`.
+platform::GameObject& buildPauseMenu(platform::Scene& scene, platform::GameObject& canvas,
+                                     player::Playercontroller& pc);
+
 // Both screens, hidden, on `canvas`.
 GameScreens buildGameScreens(platform::Scene& scene, platform::GameObject& canvas,
                              player::Playercontroller& pc);
+
+struct DuelOver {
+    platform::GameObject* gameoverobjects;
+    platform::Text* winner;  // shows the winning player's name
+};
+
+// The two-player game-over screen, hidden: who won, restart and menu.
+DuelOver buildDuelOver(platform::Scene& scene, platform::GameObject& canvas,
+                       player::Playercontroller& pc);
 
 }  // namespace scenes

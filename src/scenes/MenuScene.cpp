@@ -135,13 +135,20 @@ void buildMenuScene(Scene& scene) {
     record.canvas = canvas;
 
     GameObject& main = widget(scene, canvas, "MainPanel", Placement::fill());
-    label(scene, main, "Title", Placement::at({0.5f, 1.0f}, {0.0f, -90.0f}, {700.0f, 120.0f}),
+    label(scene, main, "Title", Placement::at({0.5f, 1.0f}, {0.0f, -60.0f}, {700.0f, 120.0f}),
           "Skylull", 96.0f, TextAlignment::MiddleCentre, palette::cream)
         .fontFamily = "Comfortaa";
     auto& play = translatedButton(scene, main, "Play",
-                                  Placement::at({0.5f, 0.5f}, {0.0f, -10.0f}, {300.0f, 84.0f}),
+                                  Placement::at({0.5f, 0.5f}, {0.0f, 5.0f}, {300.0f, 84.0f}),
                                   "ui/panel", palette::sun, "Play", 38.0f);
     play.onClick.add([&scene] { scene.engine().loadScene(kArcade); });
+    // Two players on one screen; the mode picker offers only the one-player
+    // modes, so the duel has its own way in.
+    auto& duel = translatedButton(scene, main, "Local Multiplayer",
+                                  Placement::at({0.5f, 0.5f}, {0.0f, -80.0f}, {300.0f, 56.0f}),
+                                  "ui/panel", palette::glass, "Local Multiplayer", 26.0f);
+    duel.gameObject().child("Text")->getComponent<Text>()->color = palette::ink;
+    duel.onClick.add([&scene] { scene.engine().loadScene(kLocalMultiplayer); });
 
     GameObject& settingsPanel = modalPanel(scene, canvas, main, record, "SettingsPage", "Settings");
     buildSettings(scene, settingsPanel);
@@ -158,7 +165,7 @@ void buildMenuScene(Scene& scene) {
          {Opener{"Settings", -130.0f, settingsPanel.parent(), &menus::MenuController::Settings},
           Opener{"Credits", 130.0f, creditsPanel.parent(), &menus::MenuController::Credits}}) {
         auto& opener = translatedButton(
-            scene, main, o.name, Placement::at({0.5f, 0.5f}, {o.x, -120.0f}, {220.0f, 64.0f}),
+            scene, main, o.name, Placement::at({0.5f, 0.5f}, {o.x, -160.0f}, {220.0f, 60.0f}),
             "ui/panel", palette::cream, o.name, 28.0f);
         opener.gameObject().child("Text")->getComponent<Text>()->color = palette::ink;
         opener.onClick.add([&record, &main, o] {

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "scenes/ArcadeScene.h"
 #include "scenes/DemoScene.h"
+#include "scenes/LocalMultiplayerScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SceneNames.h"
 
@@ -14,6 +15,7 @@ void registerScenes(platform::Engine& engine) {
     engine.registerScene("Demo", buildDemoScene);
     engine.registerScene(std::string(kArcade), buildArcadeScene);
     engine.registerScene(std::string(kMenu), buildMenuScene);
+    engine.registerScene(std::string(kLocalMultiplayer), buildLocalMultiplayerScene);
 }
 
 }  // namespace scenes

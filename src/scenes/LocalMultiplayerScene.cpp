@@ -1,0 +1,193 @@
+#include "scenes/LocalMultiplayerScene.h"
+
+#include <string>
+
+#include "art/Music.h"
+#include "art/Palette.h"
+#include "localization/Fontcontroller.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "player/Audiocontroller.h"
+#include "player/DuelResult.h"
+#include "player/PowerKey.h"
+#include "player/TimeController.h"
+#include "scenes/ArcadeTuning.h"
+#include "scenes/GameScreens.h"
+#include "scenes/PlayerHud.h"
+#include "scenes/PlayerTemplate.h"
+#include "scenes/UiBuilder.h"
+
+namespace scenes {
+
+using namespace platform;
+using namespace scenes::arcade;
+namespace palette = art::palette;
+
+namespace {
+
+// The screen is the arena: the camera sits still on the origin, where the
+// wrap bounds are centred.
+constexpr float kArenaHalfHeight = 8.0f;
+// Flight as in "Arcade", so a player's hands already know the plane.
+constexpr PlayerFlight kFlight{kMaxAcceleration, kTerminalVelocity, kGravity, kSlowdownFactor};
+// Four seconds of steering fill the quota; a full quota is one second of game
+// time in slow motion (ten of real time at a tenth of the speed).
+constexpr float kQuotaFillTime = 4.0f;
+// Each player starts on their own side, a third of the screen apart, nose on
+// the other.
+constexpr Vec2 kStart1{-7.0f, 0.0f};
+constexpr Vec2 kStart2{7.0f, 0.0f};
+// Player 2 flies a cool-tinted copy of the same plane, and shoots blue.
+constexpr Color kPlayer1Colour = palette::sun;
+constexpr Color kPlayer2Colour = palette::glass;
+constexpr Color kPlayer2Tint = Color::fromHex(0x8fb8ff);
+// Power buttons in the outer bottom corners, sticks resting above and inside
+// them, so neither thumb covers the other control.
+constexpr Vec3 kPowerButton1{70.0f, 70.0f, 0.0f};
+constexpr Vec3 kPowerButton2{730.0f, 70.0f, 0.0f};
+// Smaller and fainter than in "Arcade": both sticks stay on screen all game,
+// resting low so they never sit over the middle of the arena.
+constexpr Vec2 kStickRest{260.0f, 110.0f};
+constexpr float kRingSize = 170.0f;
+constexpr float kKnobSize = 72.0f;
+constexpr float kStickAlpha = 0.6f;
+constexpr Vec2 kQuotaSize{220.0f, 16.0f};
+
+void buildArena(Scene& scene) {
+    GameObject& cameraObject = scene.createObject("Main Camera");
+    cameraObject.transform().setPosition(Vec3{0.0f, 0.0f, -10.0f});
+    auto& camera = cameraObject.addComponent<Camera>();
+    camera.halfHeight = kArenaHalfHeight;
+    camera.backgroundColor = palette::sky;
+    scene.createObject("Sky", &cameraObject)
+        .addComponent<SpriteRenderer>("sky/gradient", Vec2{60.0f, 20.0f})
+        .sortingOrder = -100;
+    const Vec2 clouds[] = {
+        {-10.0f, 5.0f}, {3.0f, 6.2f}, {11.0f, 1.5f}, {-4.0f, -5.5f}, {8.0f, -6.0f}};
+    for (int i = 0; i < 5; ++i) {
+        GameObject& cloud = scene.createObject("Cloud");
+        cloud.transform().setPosition(clouds[i]);
+        auto& sprite = cloud.addComponent<SpriteRenderer>("sky/cloud" + std::to_string(i % 3),
+                                                          Vec2{6.0f, 3.0f});
+        sprite.color = {1.0f, 1.0f, 1.0f, 0.8f};
+        sprite.sortingOrder = -50;
+    }
+    auto& music = cameraObject.addComponent<AudioSource>();
+    music.clip = art::music("arcade");
+    music.loop = true;
+    music.playOnAwake = true;
+    auto& volume = cameraObject.addComponent<player::Audiocontroller>();
+    volume.audioSource = music;
+    volume.isbgm = true;
+    volume.defaultVolume = kMusicVolume;
+}
+
+struct Side {
+    FloatingJoystick* stick;
+    PowerButton power;
+    UiImage* quota;
+};
+
+// One player's half of the interface: a stick over their half of the screen,
+// their power button in their bottom corner, their name and quota gauge in
+// their top corner.
+Side buildSide(Scene& scene, GameObject& canvas, GameObject& gameUI, int player, Color colour) {
+    const bool left = player == 1;
+    const std::string name = "Player " + std::to_string(player);
+    const Placement half{
+        {left ? 0.0f : 0.5f, 0.0f}, {left ? 0.5f : 1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}};
+    FloatingJoystick& stick = floatingStick(scene, canvas, name + " Stick", half, player);
+    stick.background->anchoredPosition = {left ? kStickRest.x : 400.0f - kStickRest.x,
+                                          kStickRest.y};
+    stick.background->sizeDelta = {kRingSize, kRingSize};
+    stick.handle->sizeDelta = {kKnobSize, kKnobSize};
+    for (RectTransform* part : {&*stick.background, &*stick.handle}) {
+        part->gameObject().getComponent<UiImage>()->color = Color{1.0f, 1.0f, 1.0f, kStickAlpha};
+    }
+    const PowerButton power =
+        powerButton(scene, gameUI, name + " PowerButton", left ? kPowerButton1 : kPowerButton2);
+    const Vec2 corner{left ? 0.0f : 1.0f, 1.0f};
+    const float inward = left ? 24.0f : -24.0f;
+    translatedLabel(scene, gameUI, name + " Name",
+                    Placement::at(corner, {inward, -16.0f}, {220.0f, 40.0f}), name, 26.0f, colour);
+    auto& back =
+        image(scene, gameUI, name + " Quota", Placement::at(corner, {inward, -62.0f}, kQuotaSize),
+              "ui/bar", palette::ink.withAlpha(0.55f));
+    auto& fill = image(scene, back.gameObject(), "Fill", Placement::fill(), "ui/bar", colour);
+    fill.fillAmount = 0.0f;
+    fill.fillOrigin = left ? FillOrigin::Start : FillOrigin::End;
+    return {&stick, power, &fill};
+}
+
+player::Playercontroller& buildPilot(Scene& scene, const Side& side, Vec2 at, float heading,
+                                     Camera& camera, Color bullets) {
+    player::Playercontroller& pc = buildPlayer(scene, at, kFlight);
+    pc.gameObject().transform().setRotation(heading);
+    pc.playerdir = heading;
+    pc.Maincamera = camera;
+    pc.joystick = *side.stick;
+    pc.powerbutton = side.power.button->gameObject();
+    pc.SlomoCoolDown = kQuotaFillTime;
+    pc.SlomoQuotaIndicator = *side.quota;
+    pc.bulletColor = bullets;
+    side.power.look->player = pc.gameObject();
+    player::Playercontroller* pilot = &pc;
+    side.power.button->onClick.add([pilot] { pilot->specialmove(); });
+    pc.healthbar =
+        planeBar(scene, "HealthBar", pc.gameObject(), 1, kHealthBarOffset, palette::coral);
+    pc.energybar = planeBar(scene, "EnergyBar", pc.gameObject(), 2, kEnergyBarOffset, palette::sun);
+    return pc;
+}
+
+}  // namespace
+
+void buildLocalMultiplayerScene(Scene& scene) {
+    buildArena(scene);
+    Camera& camera = *scene.find("Main Camera")->getComponent<Camera>();
+
+    GameObject& canvas = scene.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    canvas.addComponent<localization::Fontcontroller>();
+    // The interface is built before the planes, so the sticks have taken the
+    // frame's input by the time the planes read them.
+    const Side left = buildSide(scene, canvas, canvas, 1, kPlayer1Colour);
+    const Side right = buildSide(scene, canvas, canvas, 2, kPlayer2Colour);
+    GameObject& gameUI = widget(scene, canvas, "GameUI", Placement::fill());
+    auto& pause = button(scene, gameUI, "PauseButton",
+                         Placement::at({0.5f, 1.0f}, {0.0f, -16.0f}, {72.0f, 72.0f}), "ui/knob",
+                         palette::cream);
+    image(scene, pause.gameObject(), "Icon", Placement::at({0.5f, 0.5f}, {}, {38.0f, 38.0f}),
+          "ui/pause", palette::ink);
+
+    player::Playercontroller& one = buildPilot(scene, left, kStart1, 0.0f, camera, kPlayer1Colour);
+    player::Playercontroller& two =
+        buildPilot(scene, right, kStart2, 180.0f, camera, kPlayer2Colour);
+    two.NormalColor = kPlayer2Tint;
+    two.gameObject().getComponent<SpriteRenderer>()->color = kPlayer2Tint;
+    one.gameObject().addComponent<player::PowerKey>().player = one;
+
+    GameObject& pauseMenu = buildPauseMenu(scene, canvas, one);
+    const DuelOver over = buildDuelOver(scene, canvas, one);
+    for (player::Playercontroller* pc : {&one, &two}) {
+        pc->pausemenu = pauseMenu;
+        pc->gameoverobjects = over.gameoverobjects;
+        pc->gameUI = gameUI;
+    }
+    player::Playercontroller* first = &one;
+    pause.onClick.add([first] { first->Pause(); });
+
+    auto& result = canvas.addComponent<player::DuelResult>();
+    result.player1 = one;
+    result.player2 = two;
+    result.player1Colour = kPlayer1Colour;
+    result.player2Colour = kPlayer2Colour;
+    result.winner = *over.winner;
+
+    auto& clock = scene.createObject("TimeController").addComponent<player::TimeController>();
+    clock.player1 = one.gameObject();
+    clock.player2 = two.gameObject();
+}
+
+}  // namespace scenes

@@ -1,0 +1,129 @@
+// The two-player scene, real and headless: the shared slow-motion quota, the
+// screen wrap, bullets that hurt only the other player, a pause that holds
+// both, and the winner on the game-over screen.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Text.h"
+#include "player/Playercontroller.h"
+#include "player/ScreenWrap.h"
+#include "player/bulletbehaviour.h"
+#include "scenes/LocalMultiplayerScene.h"
+#include "support/TestWorld.h"
+
+using namespace platform;
+
+namespace {
+
+struct Duel {
+    testing_support::TestWorld world{scenes::buildLocalMultiplayerScene, "Local Multiplayer"};
+    std::vector<player::Playercontroller*> pilots;
+
+    Duel() {
+        for (const auto& o : world.scene().objects()) {
+            if (auto* pc = o->getComponent<player::Playercontroller>()) pilots.push_back(pc);
+        }
+        world.frames(1);
+    }
+    player::Playercontroller& one() { return *pilots.at(0); }
+    player::Playercontroller& two() { return *pilots.at(1); }
+    void stick(int player, Vec2 v) { world.engine.input().setHeldStick(player, v); }
+    void frames(int n) { world.frames(n); }
+    float timeScale() { return world.engine.time().timeScale; }
+    // Game seconds pass at the time scale of each frame of 1/60 s.
+    // Player 1 steers up, player 2 down: side by side, out of each other's
+    // line of fire.
+    void steerFor(int player, float gameSeconds) {
+        stick(player, {0.0f, player == 1 ? 1.0f : -1.0f});
+        frames(static_cast<int>(gameSeconds * 60.0f) + 1);
+    }
+};
+
+}  // namespace
+
+TEST(LocalMultiplayer, FourSecondsOfSteeringBuyOneSecondOfSlowMotionForBoth) {
+    Duel d;
+    ASSERT_EQ(d.pilots.size(), 2u);
+    d.stick(2, {0.0f, -1.0f});
+    d.steerFor(1, 4.0f);
+    EXPECT_FLOAT_EQ(d.timeScale(), 1.0f);
+    EXPECT_NEAR(d.one().SlomoQuota, 1.0f, 1e-6f);
+    // Both steering: full speed and no power buttons.
+    EXPECT_FALSE(d.one().powerbutton->activeSelf());
+    EXPECT_FALSE(d.two().powerbutton->activeSelf());
+
+    // Player 1 lets go: the whole game slows, only player 1's quota drains,
+    // and only player 1's power button shows.
+    d.stick(1, {});
+    d.frames(2);
+    EXPECT_FLOAT_EQ(d.timeScale(), d.one().slowdownfactor);
+    EXPECT_TRUE(d.one().powerbutton->activeSelf());
+    EXPECT_FALSE(d.two().powerbutton->activeSelf());
+    const float twoQuota = d.two().SlomoQuota;
+    // One second of game time at a tenth of the speed: ten seconds of frames.
+    d.frames(540);
+    EXPECT_FLOAT_EQ(d.timeScale(), d.one().slowdownfactor);
+    EXPECT_GE(d.two().SlomoQuota, twoQuota);
+    d.frames(120);
+    EXPECT_FLOAT_EQ(d.one().SlomoQuota, 0.0f);
+    EXPECT_FLOAT_EQ(d.timeScale(), 1.0f);
+}
+
+TEST(LocalMultiplayer, BulletsHurtOnlyTheOtherPlayer) {
+    Duel d;
+    // Player 2 sits right in front of player 1's gun.
+    d.two().gameObject().transform().setPosition(Vec2{-5.0f, 0.0f});
+    d.two().playerrb->setPosition({-5.0f, 0.0f});
+    d.stick(1, {1.0f, 0.0f});
+    d.frames(30);
+    EXPECT_FLOAT_EQ(d.one().health, 100.0f);
+    EXPECT_LT(d.two().health, 100.0f);
+}
+
+TEST(LocalMultiplayer, APauseHoldsTheWholeGameUntilResumed) {
+    Duel d;
+    d.steerFor(1, 1.0f);
+    d.one().Pause();
+    d.frames(3);
+    EXPECT_FLOAT_EQ(d.timeScale(), 0.0f);
+    d.one().Resume();
+    d.frames(2);
+    EXPECT_FLOAT_EQ(d.timeScale(), 1.0f);
+}
+
+TEST(LocalMultiplayer, TheGameOverScreenNamesTheSurvivor) {
+    Duel d;
+    d.two().health = -1.0f;
+    d.frames(2);
+    const GameObject* over = d.world.scene().find("GameOver");
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(over->findInChildren("Winner")->getComponent<Text>()->text, "Player 1");
+    // The verdict stands even if the winner falls later.
+    d.one().health = -1.0f;
+    d.frames(2);
+    EXPECT_EQ(over->findInChildren("Winner")->getComponent<Text>()->text, "Player 1");
+}
+
+TEST(ScreenWrap, ReentersJustInsideTheOppositeEdgeAndMayMoveTwice) {
+    struct Case {
+        Vec2 from;
+        Vec2 to;
+    };
+    // Half-height 8 on a 2:1 screen: the bounds are x in [-16, 16], y in [-8, 8].
+    const Case cases[] = {
+        {{16.1f, 3.0f}, {-15.3f, 3.0f}},  {{-16.1f, 3.0f}, {15.3f, 3.0f}},
+        {{2.0f, 8.5f}, {2.0f, -7.3f}},    {{2.0f, -8.5f}, {2.0f, 7.3f}},
+        {{16.5f, 8.5f}, {-15.3f, -7.3f}}, {{15.0f, 7.0f}, {15.0f, 7.0f}},
+    };
+    testing_support::TestWorld w;
+    for (const Case& c : cases) {
+        GameObject& o = w.scene().createObject("Thing");
+        o.transform().setPosition(Vec3{c.from.x, c.from.y, 2.0f});
+        player::wrapAroundScreen(o.transform(), 8.0f, 2.0f);
+        EXPECT_NEAR(o.transform().position().x, c.to.x, 1e-4f) << c.from.x << "," << c.from.y;
+        EXPECT_NEAR(o.transform().position().y, c.to.y, 1e-4f) << c.from.x << "," << c.from.y;
+    }
+}
