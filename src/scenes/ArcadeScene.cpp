@@ -1,6 +1,5 @@
 #include "scenes/ArcadeScene.h"
 
-#include "art/Music.h"
 #include "art/Palette.h"
 #include "localization/Fontcontroller.h"
 #include "platform/core/Scene.h"
@@ -8,7 +7,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
-#include "player/Audiocontroller.h"
 #include "player/Backgroundscrolling.h"
 #include "player/Backgroundsgroupcontroller.h"
 #include "player/Buttoncontroller.h"
@@ -27,6 +25,7 @@
 #include "scenes/PlaneSpawner.h"
 #include "scenes/PlayerHud.h"
 #include "scenes/PlayerTemplate.h"
+#include "scenes/SceneBasics.h"
 #include "scenes/ScoreUi.h"
 #include "scenes/UiBuilder.h"
 
@@ -65,20 +64,13 @@ GameObject& buildCamera(Scene& scene, GameObject& plane) {
     auto& camera = cameraObject.addComponent<Camera>();
     camera.halfHeight = kCameraHalfHeight;
     camera.backgroundColor = palette::sky;
-    auto& music = cameraObject.addComponent<AudioSource>();
-    music.clip = art::music("arcade");
-    music.loop = true;
-    music.playOnAwake = true;
+    addMusic(cameraObject, "arcade", kMusicVolume);
     cameraObject.addComponent<AudioLowPassFilter>().cutoffFrequency =
         player::Cameracontroller::kOpenCutoff;
     auto& follow = cameraObject.addComponent<player::Cameracontroller>();
     follow.player = plane;
     follow.slomofrequency = kSlowMotionCutoff;
     follow.transitiontime = kCutoffTransitionTime;
-    auto& volume = cameraObject.addComponent<player::Audiocontroller>();
-    volume.audioSource = music;
-    volume.isbgm = true;
-    volume.defaultVolume = kMusicVolume;
 
     // The sky gradient rides with the camera, behind everything.
     GameObject& sky = scene.createObject("Sky", &cameraObject);

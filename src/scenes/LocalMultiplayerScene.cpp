@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "art/Music.h"
 #include "art/Palette.h"
 #include "localization/Fontcontroller.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
-#include "player/Audiocontroller.h"
 #include "player/DuelResult.h"
 #include "player/PowerKey.h"
 #include "player/TimeController.h"
@@ -17,6 +15,7 @@
 #include "scenes/GameScreens.h"
 #include "scenes/PlayerHud.h"
 #include "scenes/PlayerTemplate.h"
+#include "scenes/SceneBasics.h"
 #include "scenes/UiBuilder.h"
 
 namespace scenes {
@@ -56,14 +55,7 @@ constexpr float kStickAlpha = 0.6f;
 constexpr Vec2 kQuotaSize{220.0f, 16.0f};
 
 void buildArena(Scene& scene) {
-    GameObject& cameraObject = scene.createObject("Main Camera");
-    cameraObject.transform().setPosition(Vec3{0.0f, 0.0f, -10.0f});
-    auto& camera = cameraObject.addComponent<Camera>();
-    camera.halfHeight = kArenaHalfHeight;
-    camera.backgroundColor = palette::sky;
-    scene.createObject("Sky", &cameraObject)
-        .addComponent<SpriteRenderer>("sky/gradient", Vec2{60.0f, 20.0f})
-        .sortingOrder = -100;
+    GameObject& cameraObject = skyCamera(scene, {0.0f, 0.0f}, kArenaHalfHeight).gameObject();
     const Vec2 clouds[] = {
         {-10.0f, 5.0f}, {3.0f, 6.2f}, {11.0f, 1.5f}, {-4.0f, -5.5f}, {8.0f, -6.0f}};
     for (int i = 0; i < 5; ++i) {
@@ -74,14 +66,7 @@ void buildArena(Scene& scene) {
         sprite.color = {1.0f, 1.0f, 1.0f, 0.8f};
         sprite.sortingOrder = -50;
     }
-    auto& music = cameraObject.addComponent<AudioSource>();
-    music.clip = art::music("arcade");
-    music.loop = true;
-    music.playOnAwake = true;
-    auto& volume = cameraObject.addComponent<player::Audiocontroller>();
-    volume.audioSource = music;
-    volume.isbgm = true;
-    volume.defaultVolume = kMusicVolume;
+    addMusic(cameraObject, "arcade", kMusicVolume);
 }
 
 struct Side {

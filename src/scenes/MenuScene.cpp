@@ -3,7 +3,6 @@
 #include <string>
 
 #include "art/ArtNames.h"
-#include "art/Music.h"
 #include "art/Palette.h"
 #include "localization/Fontchanger.h"
 #include "localization/Fontcontroller.h"
@@ -18,8 +17,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PointerBlocker.h"
 #include "platform/ui/ScrollView.h"
-#include "player/Audiocontroller.h"
 #include "player/controlsetting.h"
+#include "scenes/SceneBasics.h"
 #include "scenes/SceneNames.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/VolumeSettings.h"
@@ -39,14 +38,7 @@ constexpr float kRowControlX = 90.0f;
 constexpr float kCaptionSize = 30.0f;
 
 void buildBackdrop(Scene& scene) {
-    GameObject& cameraObject = scene.createObject("Main Camera");
-    cameraObject.transform().setPosition(Vec3{0.0f, 0.0f, -10.0f});
-    auto& camera = cameraObject.addComponent<Camera>();
-    camera.halfHeight = 8.0f;
-    camera.backgroundColor = palette::sky;
-    scene.createObject("Sky", &cameraObject)
-        .addComponent<SpriteRenderer>("sky/gradient", Vec2{60.0f, 20.0f})
-        .sortingOrder = -100;
+    GameObject& cameraObject = skyCamera(scene, {0.0f, 0.0f}, 8.0f).gameObject();
     for (int i = 0; i < 3; ++i) {
         GameObject& cloud = scene.createObject("Cloud");
         cloud.transform().setPosition(Vec2{-10.0f + 10.0f * i, 4.5f - 7.0f * (i % 2)});
@@ -56,14 +48,7 @@ void buildBackdrop(Scene& scene) {
     plane.transform().setPosition(Vec2{-10.5f, -1.5f});
     plane.transform().setRotation(12.0f);
     plane.addComponent<SpriteRenderer>("plane/boost", Vec2{3.8f, 1.86f}).sortingOrder = 5;
-    auto& music = cameraObject.addComponent<AudioSource>();
-    music.clip = art::music("menu");
-    music.loop = true;
-    music.playOnAwake = true;
-    auto& volume = cameraObject.addComponent<player::Audiocontroller>();
-    volume.audioSource = music;
-    volume.isbgm = true;
-    volume.defaultVolume = 0.7f;
+    addMusic(cameraObject, "menu", 0.7f);
 }
 
 // A modal page over the main panel: a dimmed backdrop that takes every
