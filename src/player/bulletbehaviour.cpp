@@ -16,6 +16,15 @@ namespace {
 float spread(float halfWidth) {
     return platform::Random::global().range(-halfWidth, halfWidth);
 }
+
+// The body the shooter flies with: its own, or the one it rides on (a turret
+// on a blimp shares the blimp's).
+const platform::Rigidbody* bodyOf(const platform::GameObject& shooter) {
+    for (const platform::GameObject* o = &shooter; o; o = o->parent()) {
+        if (const auto* body = o->getComponent<platform::Rigidbody>()) return body;
+    }
+    return nullptr;
+}
 }  // namespace
 
 void bulletbehaviour::start() {
@@ -36,7 +45,7 @@ void bulletbehaviour::start() {
 void bulletbehaviour::update() {
     // Its velocity is built from its shooter's; with the shooter gone there is
     // nothing left to fly with.
-    const auto* shooter = owner ? owner->getComponent<platform::Rigidbody>() : nullptr;
+    const platform::Rigidbody* shooter = owner ? bodyOf(*owner) : nullptr;
     if (!shooter) {
         scene().destroy(gameObject());
         return;
