@@ -6,6 +6,7 @@
 #include "art/AbilityArt.h"
 #include "art/ArtNames.h"
 #include "art/EffectArt.h"
+#include "art/GroundForcesArt.h"
 #include "art/IconArt.h"
 #include "art/MissileArt.h"
 #include "art/PlaneSkins.h"
@@ -45,6 +46,12 @@ std::vector<Entry> makeEntries() {
         {std::string(names::missileSmoke), drawSmokePuff, kSmokePuffFrame},
         {std::string(names::offscreenMarker), drawOffscreenMarker, kMarkerFrame},
         {std::string(names::radarArrow), drawRadarArrow, kRadarArrowFrame},
+        {std::string(names::turretBase), drawTurretBase, kTurretBaseFrame},
+        {std::string(names::turretGuns), drawTurretGuns, kTurretGunFrame},
+        {std::string(names::launcher), drawLauncher, kLauncherFrame},
+        {std::string(names::jeep), drawJeep, kJeepFrame},
+        {std::string(names::wheel), drawWheel, kWheelFrame},
+        {std::string(names::blimp), drawBlimp, kBlimpFrame},
         {std::string(names::firePuff), drawFirePuff, kFirePuffFrame},
         {std::string(names::spark), drawSpark, kSparkFrame},
         {std::string(names::smokeCloud), drawSmokeCloud, kSmokeCloudFrame},

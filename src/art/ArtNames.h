@@ -52,6 +52,14 @@ inline constexpr std::string_view scythes = "ability/scythes";
 inline constexpr std::string_view lightning = "ability/lightning";
 inline constexpr std::string_view flameParticle = "ability/flame";
 
+// The placed enemies.
+inline constexpr std::string_view turretBase = "enemy/turret base";
+inline constexpr std::string_view turretGuns = "enemy/turret guns";
+inline constexpr std::string_view launcher = "enemy/launcher";
+inline constexpr std::string_view jeep = "enemy/jeep";
+inline constexpr std::string_view wheel = "enemy/wheel";
+inline constexpr std::string_view blimp = "enemy/blimp";
+
 // Money, shop and rewards.
 inline constexpr std::string_view coin = "coin";
 inline constexpr std::string_view coinCounter = "ui/coin counter";

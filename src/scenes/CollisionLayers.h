@@ -26,6 +26,7 @@ inline constexpr std::uint16_t kBluePlane = 0x0010;
 inline constexpr std::uint16_t kRedCrossing = 0x0020;
 inline constexpr std::uint16_t kBlueCrossing = 0x0040;
 inline constexpr std::uint16_t kEnemyEdge = 0x0080;
+inline constexpr std::uint16_t kVehicle = 0x0100;
 inline constexpr std::uint16_t kEverything = 0xFFFF;
 
 inline constexpr platform::ShapeMaterial groundMaterial() {
@@ -46,6 +47,17 @@ inline constexpr platform::ShapeMaterial enemyPlaneMaterial(bool red) {
 inline constexpr platform::ShapeMaterial crossingMaterial(bool red) {
     return {1.0f, 0.0f, 0.0f, red ? kRedCrossing : kBlueCrossing,
             red ? kBlueCrossing : kRedCrossing};
+}
+// A jeep's wheels: on the ground, and out of the jeep's own lookout.
+inline constexpr platform::ShapeMaterial vehicleMaterial() {
+    return {1.0f, 0.9f, 0.0f, kVehicle,
+            static_cast<std::uint16_t>(kEverything & ~kPlayerBody & ~kDefault)};
+}
+// A jeep's lookout: it notices planes (the player's hit shapes and enemy
+// planes) but not the ground it drives on nor its own wheels.
+inline constexpr platform::ShapeMaterial jeepZoneMaterial() {
+    return {1.0f, 0.0f, 0.0f, kDefault,
+            static_cast<std::uint16_t>(kDefault | kRedPlane | kBluePlane)};
 }
 inline constexpr platform::ShapeMaterial enemyEdgeMaterial() {
     return {1.0f, 0.0f, 0.0f, kEnemyEdge, static_cast<std::uint16_t>(kRedPlane | kBluePlane)};
