@@ -58,6 +58,9 @@ constexpr float kJeepRadar = 25.0f;
 // end and a launcher under its gondola.
 constexpr Vec2 kBlimpSize{9.0f, 4.7f};
 constexpr float kBlimpGunSpeed = 14.0f;
+// Where the turrets hang from, in the blimp's own space.
+constexpr float kEnvelopeUnderside = -1.0f;
+constexpr float kGondolaUnderside = -2.2f;
 
 Ref<Rigidbody> lockedBody(GameObject& object) {
     auto& body = object.addComponent<Rigidbody>();
@@ -67,11 +70,19 @@ Ref<Rigidbody> lockedBody(GameObject& object) {
 }
 
 // The base and the turning head, the head carrying the behaviour.
-GameObject& turretHead(Scene& scene, Vec2 at, GameObject* carrier, const char* name,
+GameObject& turretHead(Scene& scene, Vec2 at, const Mount& mount, const char* name,
                        std::string_view headPicture) {
-    GameObject& base = scene.createObject(name, carrier);
-    base.transform().setPosition(at + Vec2{0.0f, kBaseSize.y / 2.0f});
-    if (!carrier) lockedBody(base);
+    GameObject& base = scene.createObject(name, mount.carrier);
+    if (mount.hanging) {
+        // Upside down from the carrier's underside at `at`.
+        base.transform().setLocalPosition(Vec3{at - Vec2{0.0f, kBaseSize.y / 2.0f}, 0.0f});
+        base.transform().setLocalRotation(180.0f);
+    } else if (mount.carrier) {
+        base.transform().setLocalPosition(Vec3{at + Vec2{0.0f, kBaseSize.y / 2.0f}, 0.0f});
+    } else {
+        base.transform().setPosition(at + Vec2{0.0f, kBaseSize.y / 2.0f});
+        lockedBody(base);
+    }
     base.addComponent<SpriteRenderer>(std::string(names::turretBase), kBaseSize).sortingOrder =
         kBaseOrder;
     GameObject& head = scene.createObject("Head", &base);
@@ -85,8 +96,8 @@ GameObject& turretHead(Scene& scene, Vec2 at, GameObject* carrier, const char* n
 }  // namespace
 
 enemies::MachineGunTurret& buildGunTurret(Scene& scene, Vec2 at, const ForcesContext& forces,
-                                          GameObject* carrier) {
-    GameObject& head = turretHead(scene, at, carrier, "GunTurret", names::turretGuns);
+                                          const Mount& mount) {
+    GameObject& head = turretHead(scene, at, mount, "GunTurret", names::turretGuns);
     auto& gun = head.addComponent<enemies::MachineGunTurret>();
     gun.bulletprefab = bulletTemplate();
     gun.target = forces.player;
@@ -104,8 +115,8 @@ enemies::MachineGunTurret& buildGunTurret(Scene& scene, Vec2 at, const ForcesCon
 }
 
 enemies::MissileTurret& buildMissileTurret(Scene& scene, Vec2 at, const ForcesContext& forces,
-                                           GameObject* carrier) {
-    GameObject& head = turretHead(scene, at, carrier, "MissileTurret", names::launcher);
+                                           const Mount& mount) {
+    GameObject& head = turretHead(scene, at, mount, "MissileTurret", names::launcher);
     GameObject& mouth = scene.createObject("LaunchPoint", &head);
     mouth.transform().setLocalPosition({1.3f, 0.0f, 0.0f});
     auto& launcher = head.addComponent<enemies::MissileTurret>();
@@ -154,7 +165,7 @@ enemies::JeepController& buildJeep(Scene& scene, Vec2 at, const ForcesContext& f
         if (x < 0.0f) drive.backwheeljoint = joint;
     }
     // A gun rides on the jeep's back.
-    buildGunTurret(scene, {-0.35f, kChassisBox.y / 2.0f}, forces, &jeep);
+    buildGunTurret(scene, {-0.35f, kChassisBox.y / 2.0f}, forces, {&jeep, false});
 
     GameObject& marker = scene.createObject("Indicator", &jeep);
     auto& sprite = marker.addComponent<SpriteRenderer>(std::string(names::radarArrow),
@@ -177,13 +188,12 @@ enemies::blimpcontroller& buildBlimp(Scene& scene, Vec2 at, const ForcesContext&
         kBaseOrder - 1;
     auto& carrier = blimp.addComponent<enemies::blimpcontroller>();
     carrier.MachineGunBulletspeed = kBlimpGunSpeed;
-    // Hanging under the envelope, upside down is not needed: the guns turn.
-    const float under = -kBlimpSize.y * 0.5f - 0.1f;
+    // Under the envelope near each end, and under the gondola.
     for (float x : {-2.6f, 2.6f}) {
-        auto& gun = buildGunTurret(scene, {x, under - kBaseSize.y + 0.6f}, forces, &blimp);
+        auto& gun = buildGunTurret(scene, {x, kEnvelopeUnderside}, forces, {&blimp, true});
         carrier.machinegunturret.push_back(Ref<GameObject>(gun.gameObject()));
     }
-    auto& launcher = buildMissileTurret(scene, {0.0f, under - kBaseSize.y + 0.2f}, forces, &blimp);
+    auto& launcher = buildMissileTurret(scene, {0.0f, kGondolaUnderside}, forces, {&blimp, true});
     carrier.missileturret.push_back(Ref<GameObject>(launcher.gameObject()));
     return carrier;
 }
@@ -195,7 +205,7 @@ void placeArcadeForces(Scene& scene, const ForcesContext& forces, float groundTo
     buildMissileTurret(scene, {34.0f, groundTop}, forces);
     buildMissileTurret(scene, {-45.0f, groundTop}, forces);
     buildJeep(scene, {-14.0f, groundTop}, forces);
-    buildBlimp(scene, {48.0f, 14.0f}, forces);
+    buildBlimp(scene, {48.0f, 11.0f}, forces);
 }
 
 }  // namespace scenes

@@ -18,14 +18,19 @@ struct ForcesContext {
     platform::GameObject* combo;  // "Arcade" only
 };
 
-// `at` is where the turret stands (its base's bottom centre). With a
-// `carrier` it rides on the carrier's body instead of a body of its own.
+// What a turret stands on: nothing (the ground, with a body of its own), or a
+// carrier whose body it rides, on top of it or hanging upside down below.
+struct Mount {
+    platform::GameObject* carrier = nullptr;
+    bool hanging = false;
+};
+
+// `at` is where the turret's base meets what it stands on or hangs from: in
+// the world, or in the carrier's space.
 enemies::MachineGunTurret& buildGunTurret(platform::Scene& scene, platform::Vec2 at,
-                                          const ForcesContext& forces,
-                                          platform::GameObject* carrier = nullptr);
+                                          const ForcesContext& forces, const Mount& mount = {});
 enemies::MissileTurret& buildMissileTurret(platform::Scene& scene, platform::Vec2 at,
-                                           const ForcesContext& forces,
-                                           platform::GameObject* carrier = nullptr);
+                                           const ForcesContext& forces, const Mount& mount = {});
 // `at` is where the jeep's wheels meet the ground.
 enemies::JeepController& buildJeep(platform::Scene& scene, platform::Vec2 at,
                                    const ForcesContext& forces);
