@@ -1,0 +1,33 @@
+#include "progression/GameModeSelect.h"
+
+#include "localization/I18nTextTranslator.h"
+#include "platform/core/Engine.h"
+#include "progression/Picker.h"
+#include "progression/PrefKeys.h"
+
+namespace progression {
+
+void GameModeSelect::update() {
+    if (playbuttontext) {
+        if (auto* label = playbuttontext->getComponent<localization::I18nTextTranslator>()) {
+            label->TextId = read(prefs(), keys::gamemodeplayerpref);
+        }
+    }
+    const int position = read(prefs(), keys::gamemodenum);
+    if (position == 1) write(prefs(), keys::gamemodeplayerpref, "Arcade");
+    if (position == 2) write(prefs(), keys::gamemodeplayerpref, "Creative");
+}
+
+void GameModeSelect::clickleft() {
+    write(prefs(), keys::gamemodenum, stepLeft(read(prefs(), keys::gamemodenum), totalgamemodes));
+}
+
+void GameModeSelect::clickright() {
+    write(prefs(), keys::gamemodenum, stepRight(read(prefs(), keys::gamemodenum), totalgamemodes));
+}
+
+void GameModeSelect::play() {
+    engine().loadScene(read(prefs(), keys::gamemodeplayerpref));
+}
+
+}  // namespace progression
