@@ -20,6 +20,7 @@
 #include "player/controlsetting.h"
 #include "scenes/SceneBasics.h"
 #include "scenes/SceneNames.h"
+#include "scenes/ShopPanel.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/VolumeSettings.h"
 #include "scoring/coinindicator.h"
@@ -32,6 +33,8 @@ namespace palette = art::palette;
 namespace {
 
 constexpr Vec2 kPanelSize{560.0f, 380.0f};
+// The shop's row of plane cards wants most of the screen.
+constexpr Vec2 kShopPanelSize{720.0f, 420.0f};
 constexpr Vec2 kRowLabelSize{180.0f, 50.0f};
 constexpr float kRowLabelX = -150.0f;
 constexpr float kRowControlX = 90.0f;
@@ -55,13 +58,13 @@ void buildBackdrop(Scene& scene) {
 // pointer, a panel with its title, and a back button that returns to the menu.
 GameObject& modalPanel(Scene& scene, GameObject& canvas, GameObject& mainPanel,
                        menus::MenuController& record, const std::string& name,
-                       const std::string& titleId) {
+                       const std::string& titleId, Vec2 size = kPanelSize) {
     GameObject& page = widget(scene, canvas, name, Placement::fill());
     image(scene, page, "Dim", Placement::fill(), "white", palette::ink.withAlpha(0.45f))
         .gameObject()
         .addComponent<PointerBlocker>();
-    auto& panel = image(scene, page, "Panel", Placement::at({0.5f, 0.5f}, {}, kPanelSize),
-                        "ui/panel", palette::night.withAlpha(0.92f));
+    auto& panel = image(scene, page, "Panel", Placement::at({0.5f, 0.5f}, {}, size), "ui/panel",
+                        palette::night.withAlpha(0.92f));
     translatedLabel(scene, panel.gameObject(), "Title",
                     Placement::at({0.5f, 1.0f}, {0.0f, -40.0f}, {400.0f, 60.0f}), titleId, 40.0f,
                     palette::cream);
@@ -138,6 +141,9 @@ void buildMenuScene(Scene& scene) {
     GameObject& settingsPanel = modalPanel(scene, canvas, main, record, "SettingsPage", "Settings");
     buildSettings(scene, settingsPanel);
     GameObject& creditsPanel = modalPanel(scene, canvas, main, record, "CreditsPage", "Credits");
+    GameObject& shopPanel =
+        modalPanel(scene, canvas, main, record, "ShopPage", "Shop", kShopPanelSize);
+    buildShopPanel(scene, shopPanel);
     buildCredits(scene, creditsPanel, canvas);
 
     struct Opener {
@@ -147,10 +153,11 @@ void buildMenuScene(Scene& scene) {
         void (menus::MenuController::*record)();
     };
     for (const Opener& o :
-         {Opener{"Settings", -130.0f, settingsPanel.parent(), &menus::MenuController::Settings},
-          Opener{"Credits", 130.0f, creditsPanel.parent(), &menus::MenuController::Credits}}) {
+         {Opener{"Shop", -220.0f, shopPanel.parent(), &menus::MenuController::Shop},
+          Opener{"Settings", 0.0f, settingsPanel.parent(), &menus::MenuController::Settings},
+          Opener{"Credits", 220.0f, creditsPanel.parent(), &menus::MenuController::Credits}}) {
         auto& opener = translatedButton(
-            scene, main, o.name, Placement::at({0.5f, 0.5f}, {o.x, -160.0f}, {220.0f, 60.0f}),
+            scene, main, o.name, Placement::at({0.5f, 0.5f}, {o.x, -160.0f}, {200.0f, 60.0f}),
             "ui/panel", palette::cream, o.name, 28.0f);
         opener.gameObject().child("Text")->getComponent<Text>()->color = palette::ink;
         opener.onClick.add([&record, &main, o] {

@@ -50,8 +50,9 @@ TEST(MenuScene, EachPageOpensOverTheMenuAndBackReturns) {
         const char* page;
         const char* record;
     };
-    for (const Case& c : {Case{"Settings", "SettingsPage", "settings"},
-                          Case{"Credits", "CreditsPage", "credits"}}) {
+    for (const Case& c :
+         {Case{"Shop", "ShopPage", "shop"}, Case{"Settings", "SettingsPage", "settings"},
+          Case{"Credits", "CreditsPage", "credits"}}) {
         Menu menu;
         EXPECT_EQ(menu.panel(), "menu");
         menu.click(c.button);

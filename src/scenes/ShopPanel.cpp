@@ -1,0 +1,231 @@
+#include "scenes/ShopPanel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "art/ArtNames.h"
+#include "art/Palette.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/render/Animator.h"
+#include "platform/render/PictureLibrary.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/ScrollView.h"
+#include "progression/NewShop.h"
+#include "progression/ShopCatalogue.h"
+#include "scenes/UiBuilder.h"
+#include "scoring/coinindicator.h"
+
+namespace scenes {
+
+using namespace platform;
+namespace palette = art::palette;
+
+namespace {
+
+// The row of cards fills the band between the page's title (its top 100
+// units) and its Back button (its bottom 84 units).
+constexpr Vec2 kViewportSize{660.0f, 212.0f};
+constexpr float kViewportY = -8.0f;
+constexpr Vec2 kCardSize{150.0f, 202.0f};
+constexpr float kCardGap = 12.0f;
+constexpr float kRowPadding = 5.0f;
+
+// A card, measured from its bottom centre (its name from its top, its browse
+// buttons from its sides).
+constexpr Vec2 kNameSize{144.0f, 26.0f};
+constexpr float kNameFromTop = -4.0f;
+constexpr float kNameFont = 19.0f;
+constexpr Vec2 kBuySize{138.0f, 38.0f};
+constexpr float kBuyY = 10.0f;
+constexpr float kBuyFont = 18.0f;
+constexpr float kPriceRowY = 54.0f;
+constexpr Vec2 kPriceSize{64.0f, 26.0f};
+constexpr float kPriceX = 26.0f;
+constexpr float kPriceFont = 21.0f;
+constexpr Vec2 kCoinSize{22.0f, 22.0f};
+constexpr float kCoinX = -20.0f;
+constexpr Vec2 kFrameSize{136.0f, 84.0f};
+constexpr float kFrameY = 84.0f;
+constexpr float kFrameWidth = 3.0f;
+constexpr Vec2 kPictureSize{92.0f, 76.0f};
+constexpr float kPictureY = 88.0f;
+constexpr Vec2 kBrowseSize{24.0f, 44.0f};
+constexpr float kBrowseY = 104.0f;
+constexpr float kBrowseInset = 4.0f;
+constexpr float kBrowseFont = 30.0f;
+
+constexpr Color kCardColor = palette::skyHigh;
+constexpr Color kBuyColor = palette::sun;
+constexpr Color kChooseColor = palette::teal;
+constexpr Color kSelectedColor = palette::glass;
+
+// The money read-out in the panel's top right corner, level with the title.
+constexpr Vec2 kWalletSize{150.0f, 44.0f};
+constexpr Vec2 kWalletPosition{-24.0f, -48.0f};
+constexpr Vec2 kWalletCoinSize{36.0f, 36.0f};
+constexpr Vec2 kWalletMoneySize{106.0f, 40.0f};
+constexpr float kWalletMoneyX = 44.0f;
+constexpr float kWalletFont = 30.0f;
+
+// The read-out's answer to a purchase it cannot pay for.
+constexpr float kNoCoinsSeconds = 0.5f;
+constexpr float kNoCoinsSwing = 10.0f;
+constexpr float kNoCoinsShakes = 4.0f;
+constexpr Color kNoCoinsColor = palette::threatRed;
+
+// Plays the shop's "NoCoins" trigger on the read-out: a short sideways shake
+// that dies down while the amount flashes from red back to its own colour.
+// The read-out's Animator only carries the trigger; canvas widgets have no
+// sprite for it to animate, so this takes the trigger off it.
+class NoCoinsFlash : public Behaviour {
+  public:
+    SKYLULL_COMPONENT(NoCoinsFlash)
+
+    Ref<Animator> animator;
+    Ref<RectTransform> target;
+    Ref<Text> text;
+    Color restColor = palette::sun;
+    Color flashColor = kNoCoinsColor;
+    float seconds = kNoCoinsSeconds;
+    float amplitude = kNoCoinsSwing;
+    float shakes = kNoCoinsShakes;
+
+    void start() override {
+        if (target) restPosition_ = target->anchoredPosition;
+    }
+
+    void update() override {
+        const std::string_view trigger = progression::NewShop::kNoCoinsTrigger;
+        if (animator && animator->triggerSet(trigger)) {
+            animator->resetTrigger(trigger);
+            elapsed_ = 0.0f;
+            playing_ = true;
+        }
+        if (!playing_) return;
+        // Real time: the menu may be left at any time scale.
+        elapsed_ += time().unscaledDeltaTime;
+        const float t = std::min(elapsed_ / seconds, 1.0f);
+        const float swing = std::sin(2.0f * std::numbers::pi_v<float> * shakes * t);
+        if (target) {
+            target->anchoredPosition = restPosition_ + Vec2{amplitude * (1.0f - t) * swing, 0.0f};
+        }
+        if (text) text->color = Color::lerp(flashColor, restColor, t);
+        if (t >= 1.0f) {
+            if (target) target->anchoredPosition = restPosition_;
+            playing_ = false;
+        }
+    }
+
+  private:
+    Vec2 restPosition_;
+    float elapsed_ = 0.0f;
+    bool playing_ = false;
+};
+
+Placement fromBottom(Vec2 position, Vec2 size) {
+    return Placement::at({0.5f, 0.0f}, position, size);
+}
+
+// One shop entry; its children are in the order NewShop finds them by.
+void buildShopEntry(GameObject& root) {
+    Scene& scene = root.scene();
+    root.addComponent<RectTransform>().sizeDelta = kCardSize;
+    auto& face = root.addComponent<UiImage>();
+    face.picture = std::string(art::names::panel);
+    face.color = kCardColor;
+
+    translatedLabel(scene, root, "Name",
+                    Placement::at({0.5f, 1.0f}, {0.0f, kNameFromTop}, kNameSize), "?", kNameFont,
+                    palette::cream);
+    label(scene, root, "Price", fromBottom({kPriceX, kPriceRowY}, kPriceSize), "0", kPriceFont,
+          TextAlignment::MiddleLeft, palette::sun);
+    translatedButton(scene, root, "BuyButton", fromBottom({0.0f, kBuyY}, kBuySize),
+                     std::string(art::names::panel), kBuyColor, "Buy", kBuyFont);
+    image(scene, root, "Coin",
+          fromBottom({kCoinX, kPriceRowY + (kPriceSize.y - kCoinSize.y) / 2.0f}, kCoinSize),
+          std::string(art::names::coinCounter))
+        .preserveAspect = true;
+    GameObject& frame = image(scene, root, "SelectedFrame", fromBottom({0.0f, kFrameY}, kFrameSize),
+                              std::string(art::names::panel), palette::sun)
+                            .gameObject();
+    image(
+        scene, frame, "Inside",
+        {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {-2.0f * kFrameWidth, -2.0f * kFrameWidth}},
+        std::string(art::names::panel), kCardColor);
+    // The picture, name, price and caption are the shop's to fill at every refresh.
+    image(scene, root, "Picture", fromBottom({0.0f, kPictureY}, kPictureSize), {}).preserveAspect =
+        true;
+    struct Browse {
+        const char* name;
+        const char* caption;
+        Vec2 anchor;
+        float x;
+    };
+    for (const Browse& b : {Browse{"NextSkin", "\u203a", {1.0f, 0.0f}, -kBrowseInset},
+                            Browse{"PreviousSkin", "\u2039", {0.0f, 0.0f}, kBrowseInset}}) {
+        auto& browse =
+            button(scene, root, b.name, Placement::at(b.anchor, {b.x, kBrowseY}, kBrowseSize),
+                   std::string(art::names::panel), palette::cream, b.caption, kBrowseFont);
+        browse.gameObject().child("Text")->getComponent<Text>()->color = palette::ink;
+    }
+}
+
+GameObject& buildWallet(Scene& scene, GameObject& panel) {
+    GameObject& wallet = widget(scene, panel, "ShopWallet",
+                                Placement::at({1.0f, 1.0f}, kWalletPosition, kWalletSize));
+    image(scene, wallet, "coin counter", Placement::at({0.0f, 0.5f}, {}, kWalletCoinSize),
+          std::string(art::names::coinCounter))
+        .preserveAspect = true;
+    Text& money = label(scene, wallet, "ShopMoney",
+                        Placement::at({0.0f, 0.5f}, {kWalletMoneyX, 0.0f}, kWalletMoneySize), "0",
+                        kWalletFont, TextAlignment::MiddleLeft, palette::sun);
+    money.gameObject().addComponent<scoring::coinindicator>().text = money;
+    auto& noCoins = wallet.addComponent<Animator>();
+    auto& flash = wallet.addComponent<NoCoinsFlash>();
+    flash.animator = noCoins;
+    flash.target = wallet.getComponent<RectTransform>();
+    flash.text = money;
+    flash.restColor = money.color;
+    return wallet;
+}
+
+}  // namespace
+
+GameObject& buildShopPanel(Scene& scene, GameObject& panel) {
+    GameObject& wallet = buildWallet(scene, panel);
+
+    auto& viewport = image(scene, panel, "ShopScrollView",
+                           Placement::at({0.5f, 0.5f}, {0.0f, kViewportY}, kViewportSize),
+                           std::string(PictureLibrary::white), palette::ink.withAlpha(0.35f));
+    auto& scroll = viewport.gameObject().addComponent<ScrollView>();
+    scroll.horizontal = true;
+    scroll.vertical = false;
+    GameObject& content =
+        widget(scene, viewport.gameObject(), "ShopContent",
+               Placement{{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {}, kViewportSize});
+    scroll.content = content.getComponent<RectTransform>();
+
+    GameObject& shopObject = scene.createObject("NewShop");
+    auto& shop = shopObject.addComponent<progression::NewShop>();
+    shop.ShopItemsList = progression::shopCatalogue();
+    shop.ItemTemplate = makeTemplate("ShopItem", buildShopEntry);
+    shop.ShopScrollView = content;
+    shop.viewPortContent = viewport.gameObject();
+    shop.buycolor = kBuyColor;
+    shop.choosecolor = kChooseColor;
+    shop.selectedcolor = kSelectedColor;
+    shop.NoCoins = wallet.getComponent<Animator>();
+
+    auto& grid = content.addComponent<GridLayout>();
+    grid.cellSize = kCardSize;
+    grid.spacing = {kCardGap, 0.0f};
+    grid.columns = static_cast<int>(shop.ShopItemsList.size());
+    grid.padding = {kRowPadding, kRowPadding, kRowPadding, kRowPadding};
+    grid.resizeToContent = true;
+    return shopObject;
+}
+
+}  // namespace scenes

@@ -1,0 +1,18 @@
+// The shop's page content: inside an already-made panel (about 700 x 400 canvas
+// units) a sideways-scrolling row of plane cards, the money read-out with its
+// "NoCoins" shake, and the NewShop behaviour that fills and drives the cards.
+#pragma once
+
+namespace platform {
+class GameObject;
+class Scene;
+}  // namespace platform
+
+namespace scenes {
+
+// Returns the object carrying the NewShop behaviour. It sits at the scene's
+// root, not in the panel, so the shop lays out the store and takes the event
+// grants as soon as the scene starts, even while its page is hidden.
+platform::GameObject& buildShopPanel(platform::Scene& scene, platform::GameObject& panel);
+
+}  // namespace scenes
