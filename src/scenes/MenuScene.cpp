@@ -13,11 +13,13 @@
 #include "menus/VersionNum.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/render/PictureLibrary.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PointerBlocker.h"
 #include "platform/ui/ScrollView.h"
 #include "player/controlsetting.h"
+#include "progression/PrefKeys.h"
 #include "scenes/SceneBasics.h"
 #include "scenes/SceneNames.h"
 #include "scenes/ShopPanel.h"
@@ -50,7 +52,11 @@ void buildBackdrop(Scene& scene) {
     GameObject& plane = scene.createObject("Plane");
     plane.transform().setPosition(Vec2{-10.5f, -1.5f});
     plane.transform().setRotation(12.0f);
-    plane.addComponent<SpriteRenderer>("plane/boost", Vec2{3.8f, 1.86f}).sortingOrder = 5;
+    // The plane the player flies, in its skin; any skin the pictures do not
+    // know (a damaged save) shows the first plane instead.
+    std::string picture = art::names::plane(read(scene.engine().prefs(), progression::keys::Skin));
+    if (!PictureLibrary::shared().has(picture)) picture = art::names::plane("boost");
+    plane.addComponent<SpriteRenderer>(picture, Vec2{3.8f, 1.86f}).sortingOrder = 5;
     addMusic(cameraObject, "menu", 0.7f);
 }
 
