@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "scenes/ArcadeScene.h"
+#include "scenes/CreativeScene.h"
 #include "scenes/DemoScene.h"
 #include "scenes/LocalMultiplayerScene.h"
 #include "scenes/MenuScene.h"
@@ -14,6 +15,7 @@ namespace scenes {
 void registerScenes(platform::Engine& engine) {
     engine.registerScene("Demo", buildDemoScene);
     engine.registerScene(std::string(kArcade), buildArcadeScene);
+    engine.registerScene(std::string(kCreative), buildCreativeScene);
     engine.registerScene(std::string(kMenu), buildMenuScene);
     engine.registerScene(std::string(kLocalMultiplayer), buildLocalMultiplayerScene);
 }
