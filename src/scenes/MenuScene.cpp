@@ -19,6 +19,7 @@
 #include "platform/ui/PointerBlocker.h"
 #include "platform/ui/ScrollView.h"
 #include "player/controlsetting.h"
+#include "progression/GameModeSelect.h"
 #include "progression/PrefKeys.h"
 #include "scenes/SceneBasics.h"
 #include "scenes/SceneNames.h"
@@ -135,7 +136,26 @@ void buildMenuScene(Scene& scene) {
     auto& play = translatedButton(scene, main, "Play",
                                   Placement::at({0.5f, 0.5f}, {0.0f, 5.0f}, {300.0f, 84.0f}),
                                   "ui/panel", palette::sun, "Play", 38.0f);
-    play.onClick.add([&scene] { scene.engine().loadScene(kArcade); });
+    // The mode picker: the play button names the mode it starts, the arrows
+    // beside it switch between "Arcade" and "Creative".
+    auto& modes = play.gameObject().addComponent<progression::GameModeSelect>();
+    modes.playbuttontext = play.gameObject().child("Text");
+    play.onClick.add([&modes] { modes.play(); });
+    struct Arrow {
+        const char* name;
+        const char* glyph;
+        float x;
+        void (progression::GameModeSelect::*step)();
+    };
+    for (const Arrow& a :
+         {Arrow{"ModeLeft", "<", -190.0f, &progression::GameModeSelect::clickleft},
+          Arrow{"ModeRight", ">", 190.0f, &progression::GameModeSelect::clickright}}) {
+        auto& arrow =
+            button(scene, main, a.name, Placement::at({0.5f, 0.5f}, {a.x, 5.0f}, {64.0f, 64.0f}),
+                   "ui/knob", palette::cream, a.glyph, 34.0f);
+        arrow.gameObject().child("Text")->getComponent<Text>()->color = palette::ink;
+        arrow.onClick.add([&modes, a] { (modes.*a.step)(); });
+    }
     // Two players on one screen; the mode picker offers only the one-player
     // modes, so the duel has its own way in.
     auto& duel = translatedButton(scene, main, "Local Multiplayer",

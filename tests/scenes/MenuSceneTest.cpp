@@ -99,13 +99,23 @@ TEST(MenuScene, TheLanguageButtonSwitchesEveryTextAndBack) {
     EXPECT_EQ(menu.caption("Play"), englishPlay);
 }
 
-TEST(MenuScene, PlayStartsArcadeAndTheVersionIsShown) {
-    Menu menu;
-    EXPECT_EQ(menu.object("Version").getComponent<Text>()->text.rfind("Ver ", 0), 0u);
-    menu.world.engine.registerScene("Arcade", [](Scene&) {});
-    menu.click("Play");
-    menu.world.frames(1);
-    EXPECT_EQ(menu.world.engine.activeSceneName(), "Arcade");
+TEST(MenuScene, PlayStartsTheModeItNamesAndTheVersionIsShown) {
+    for (bool creative : {false, true}) {
+        Menu menu;
+        EXPECT_EQ(menu.object("Version").getComponent<Text>()->text.rfind("Ver ", 0), 0u);
+        menu.world.engine.registerScene("Arcade", [](Scene&) {});
+        menu.world.engine.registerScene("Creative", [](Scene&) {});
+        EXPECT_EQ(menu.caption("Play"), "Arcade");
+        if (creative) {
+            menu.click("ModeLeft");  // from "never moved" to the last mode
+            // The label reads the stored mode before the picker writes it.
+            menu.world.frames(2);
+            EXPECT_EQ(menu.caption("Play"), "Creative");
+        }
+        menu.click("Play");
+        menu.world.frames(1);
+        EXPECT_EQ(menu.world.engine.activeSceneName(), creative ? "Creative" : "Arcade");
+    }
 }
 
 TEST(PauseMenu, ItsSettingsPageIsKeptInAtsetting) {
