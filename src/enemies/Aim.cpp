@@ -4,12 +4,10 @@
 
 namespace enemies {
 
-namespace {
-constexpr float kDegreesPerRadian = 57.29578f;
-}  // namespace
+namespace {}  // namespace
 
 float aimAt(platform::Vec2 from, platform::Vec2 target) {
-    return std::atan2(from.y - target.y, from.x - target.x) * kDegreesPerRadian + 180.0f;
+    return std::atan2(from.y - target.y, from.x - target.x) * platform::kDegreesPerRadian + 180.0f;
 }
 
 float planarDistance(platform::Vec2 a, platform::Vec2 b) {

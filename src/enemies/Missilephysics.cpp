@@ -3,17 +3,14 @@
 #include "enemies/Freeze.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <string_view>
 
-#include "enemies/Homing.h"
 #include "enemies/Planephysics.h"
 #include "platform/core/Description.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/core/Time.h"
 #include "platform/physics/Shape.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/Playercontroller.h"
@@ -42,6 +39,8 @@ constexpr float kPulseShove = 30.0f;
 // this it is inside the plane anyway, and the shove stays as strong as here
 // instead of growing without bound (and dividing by zero at the plane's centre).
 constexpr float kPulseNearestDistance = 0.5f;
+// The nose points along the bearing to the player, in [-180, 180].
+constexpr float kHeadingOffset = -180.0f;
 
 }  // namespace
 
@@ -50,38 +49,8 @@ void Missilephysics::start() {
     if (missilerb) missilerb->setVelocity(kLaunchVelocity);
 }
 
-player::Playercontroller* Missilephysics::targetPlayer() {
-    auto* pc = player ? player->getComponent<player::Playercontroller>() : nullptr;
-    if ((!pc || !missilerb) && !warned_) {
-        warned_ = true;
-        platform::Log::warning("Missilephysics on \"" + gameObject().name +
-                               "\": needs a rigid body and a player with a Playercontroller; "
-                               "the missile does not fly");
-    }
-    return missilerb ? pc : nullptr;
-}
-
 void Missilephysics::update() {
-    player::Playercontroller* target = targetPlayer();
-    if (!target) return;
-    targetpos = target->gameObject().transform().position();
-    const Vec2 here = gameObject().transform().position().xy();
-    const Vec2 v = missilerb->velocity();
-    const HomingPull pull =
-        homingPull(here, targetpos.xy(), v, maxaccelleration, terminalvelocity, gravity);
-    distancetotarget = pull.distancetotarget;
-    acceleration = pull.acceleration;
-    velocity = pull.velocity;
-    resistance = pull.resistance;
-    airresistance = pull.airresistance;
-    missileacceleration = pull.missileacceleration;
-    if (frozen) return;
-
-    missilerb->setVelocity(homingStep(v, pull, time().deltaTime));
-    direction =
-        std::atan2(here.y - targetpos.y, here.x - targetpos.x) * platform::kDegreesPerRadian -
-        180.0f;
-    gameObject().transform().setRotation(direction);
+    if (targetPlayer()) chase(kHeadingOffset);
 }
 
 void Missilephysics::onTriggerEnter(const Contact& contact) {
@@ -151,25 +120,9 @@ void Missilephysics::Frozen(float duration) {
 }
 
 void Missilephysics::describe(platform::Description& out) const {
-    out.field("maxaccelleration", maxaccelleration);
-    out.field("terminalvelocity", terminalvelocity);
-    out.field("gravity", gravity);
-    out.field("velocity", velocity);
-    out.field("acceleration", acceleration);
-    out.field("resistance", resistance);
-    out.field("airresistance", airresistance);
-    out.field("missileacceleration", missileacceleration);
-    out.field("targetpos", targetpos);
-    out.field("player", player.get());
-    out.field("distancetotarget", distancetotarget);
-    out.field("direction", direction);
-    out.field("damage", damage);
+    describeFlight(out);
     out.field("explosionprefab", explosionprefab ? explosionprefab->name : std::string());
     out.field("icePuff", icePuff ? icePuff->name : std::string());
-    out.field("indicatorbuffer", indicatorbuffer);
-    out.field("onscreen", onscreen);
-    out.field("frozen", frozen);
-    out.field("combocontroller", combocontroller.get());
 }
 
 }  // namespace enemies

@@ -5,7 +5,7 @@
 // pulse shoves it away. Its spawner fills in the flight values and references.
 #pragma once
 
-#include "enemies/Threat.h"
+#include "enemies/Chaser.h"
 #include "platform/core/Math.h"
 #include "platform/core/Sequence.h"
 #include "platform/core/Template.h"
@@ -17,29 +17,9 @@ class Playercontroller;
 
 namespace enemies {
 
-class Missilephysics : public Threat {
+class Missilephysics : public Chaser {
   public:
     SKYLULL_COMPONENT(Missilephysics)
-
-    platform::Ref<platform::Rigidbody> missilerb;
-    float maxaccelleration = 0.0f;
-    float terminalvelocity = 0.0f;
-    float gravity = 0.0f;
-    float velocity = 0.0f;
-    platform::Vec2 acceleration;
-    platform::Vec2 resistance;
-    float airresistance = 0.0f;
-    float missileacceleration = 0.0f;
-    platform::Vec3 targetpos;
-    float distancetotarget = 0.0f;
-    float direction = 0.0f;
-    float damage = 0.0f;
-    platform::TemplateRef explosionprefab;
-    platform::TemplateRef icePuff;
-    float indicatorbuffer = 0.0f;
-    bool frozen = false;
-    // The object carrying the scene's scoring::Combo ("Arcade" only; may be empty).
-    platform::Ref<platform::GameObject> combocontroller;
 
     void start() override;
     void update() override;
@@ -51,19 +31,13 @@ class Missilephysics : public Threat {
     // `duration` seconds of game time.
     void Frozen(float duration);
 
-    std::optional<float> handedIndicatorBuffer() const override { return indicatorbuffer; }
-    float radarDistance() const override { return distancetotarget; }
-
     void describe(platform::Description& out) const override;
 
   private:
-    player::Playercontroller* targetPlayer();
     void hitPlayer(player::Playercontroller& hit);
     void dropCombo();
     void explode();
     void spawnCopy(const platform::TemplateRef& recipe, const char* what);
-
-    bool warned_ = false;
 };
 
 }  // namespace enemies

@@ -2,17 +2,14 @@
 
 #include "enemies/Freeze.h"
 
-#include <cmath>
 #include <string_view>
 
-#include "enemies/Homing.h"
 #include "enemies/Missilephysics.h"
 #include "enemies/Planecontrol.h"
 #include "platform/core/Description.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/core/Time.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/Playercontroller.h"
 #include "player/bulletbehaviour.h"
@@ -48,6 +45,9 @@ constexpr int kBlueBar = 4;
 // The sprite of a shotgun pellet, which also pops and knocks the plane back.
 constexpr std::string_view kShotgunBulletPicture = "Shotgun bullet";
 constexpr std::string_view kSpikeTipName = "Spiketip(Clone)";
+// The missile's heading plus 360: the same nose toward the player, but in
+// [0, 360], which the shape choice and the animation rely on.
+constexpr float kHeadingOffset = 180.0f;
 
 }  // namespace
 
@@ -66,49 +66,15 @@ void Planephysics::start() {
     }
 }
 
-player::Playercontroller* Planephysics::targetPlayer() {
-    auto* pc = player ? player->getComponent<player::Playercontroller>() : nullptr;
-    if ((!pc || !missilerb) && !warned_) {
-        warned_ = true;
-        platform::Log::warning("Planephysics on \"" + gameObject().name +
-                               "\": needs a rigid body and a player with a Playercontroller; "
-                               "the plane does not fly");
-    }
-    return missilerb ? pc : nullptr;
-}
-
 void Planephysics::update() {
     player::Playercontroller* target = targetPlayer();
     if (target) {
-        fly();
+        chase(kHeadingOffset);
         if (animator) animator->setFloat("Player direction", direction);
         pickShape();
         if (healthbar) healthbar->setActive(!(target->health < 0.0f));
     }
     if (health <= 0.0f) Destruct();
-}
-
-void Planephysics::fly() {
-    targetpos = player->transform().position();
-    const Vec2 here = gameObject().transform().position().xy();
-    const Vec2 v = missilerb->velocity();
-    const HomingPull pull =
-        homingPull(here, targetpos.xy(), v, maxaccelleration, terminalvelocity, gravity);
-    distancetotarget = pull.distancetotarget;
-    acceleration = pull.acceleration;
-    velocity = pull.velocity;
-    resistance = pull.resistance;
-    airresistance = pull.airresistance;
-    missileacceleration = pull.missileacceleration;
-    if (frozen) return;
-
-    missilerb->setVelocity(homingStep(v, pull, time().deltaTime));
-    // The missile's heading plus 360: the same nose toward the player, but in
-    // [0, 360], which the shape choice and the animation rely on.
-    direction =
-        std::atan2(here.y - targetpos.y, here.x - targetpos.x) * platform::kDegreesPerRadian +
-        180.0f;
-    gameObject().transform().setRotation(direction);
 }
 
 void Planephysics::pickShape() {
@@ -269,27 +235,14 @@ void Planephysics::Frozen(float duration) {
 }
 
 void Planephysics::describe(platform::Description& out) const {
-    out.field("maxaccelleration", maxaccelleration);
-    out.field("terminalvelocity", terminalvelocity);
-    out.field("gravity", gravity);
-    out.field("velocity", velocity);
-    out.field("acceleration", acceleration);
-    out.field("airresistance", airresistance);
-    out.field("distancetotarget", distancetotarget);
-    out.field("direction", direction);
-    out.field("damage", damage);
+    describeFlight(out);
     out.field("health", health);
-    out.field("player", player.get());
     out.field("planecontroller", planecontroller.get());
-    out.field("combocontroller", combocontroller.get());
     out.field("healthbar", healthbar.get());
     out.field("incollision", incollision);
-    out.field("onscreen", onscreen);
     out.field("lasthitbyplayer", lasthitbyplayer);
     out.field("red", red);
     out.field("blue", blue);
-    out.field("frozen", frozen);
-    out.field("indicatorbuffer", indicatorbuffer);
 }
 
 }  // namespace enemies

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "enemies/Threat.h"
+#include "enemies/Chaser.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Math.h"
 #include "platform/core/Sequence.h"
@@ -24,29 +24,12 @@ class Playercontroller;
 
 namespace enemies {
 
-class Planephysics : public Threat {
+class Planephysics : public Chaser {
   public:
     SKYLULL_COMPONENT(Planephysics)
 
-    platform::Ref<platform::Rigidbody> missilerb;
-    float maxaccelleration = 0.0f;
-    float terminalvelocity = 0.0f;
-    float gravity = 0.0f;
-    float velocity = 0.0f;
-    platform::Vec2 acceleration;
-    platform::Vec2 resistance;
-    float airresistance = 0.0f;
-    float missileacceleration = 0.0f;
-    platform::Vec3 targetpos;
-    float distancetotarget = 0.0f;
-    // Heading of the nose in degrees, in [0, 360].
-    float direction = 0.0f;
-    // Health taken from what the plane rams, and from the plane itself.
-    float damage = 0.0f;
-    platform::TemplateRef explosionprefab;
     // The pop of a shotgun hit.
     platform::TemplateRef smallExplosionPrefab;
-    float indicatorbuffer = 0.0f;
     platform::Ref<platform::Animator> animator;
     // The two alternative solid shapes; the heading picks which one is on.
     platform::Ref<platform::Shape> frontcollider;
@@ -59,8 +42,6 @@ class Planephysics : public Threat {
     platform::Ref<platform::GameObject> planecontroller;
     // True from a handled trigger contact until a trigger contact ends.
     bool incollision = false;
-    // The object carrying the scene's scoring::Combo ("Arcade" only; may be empty).
-    platform::Ref<platform::GameObject> combocontroller;
     // Handed over by the spawner in "Arcade", for the coin payout.
     platform::TemplateRef coinprefab;
     // Kill credit: "bullet", "missile", "player", "plane", or empty.
@@ -69,10 +50,8 @@ class Planephysics : public Threat {
     // The variant; it picks the health bar's full value.
     bool red = false;
     bool blue = false;
-    bool frozen = false;
     // The lightning attached to this plane, written by the lightning itself.
     platform::Ref<platform::GameObject> zap;
-    platform::TemplateRef icePuff;
 
     void start() override;
     void update() override;
@@ -89,14 +68,9 @@ class Planephysics : public Threat {
     // `duration` seconds of game time, then flies on.
     void Frozen(float duration);
 
-    std::optional<float> handedIndicatorBuffer() const override { return indicatorbuffer; }
-    float radarDistance() const override { return distancetotarget; }
-
     void describe(platform::Description& out) const override;
 
   private:
-    player::Playercontroller* targetPlayer();
-    void fly();
     void pickShape();
     void firstTriggerCase(platform::GameObject& other);
     void secondTriggerCase(platform::GameObject& other);
@@ -108,7 +82,6 @@ class Planephysics : public Threat {
     void explode(bool withSound);
     platform::GameObject* spawnCopy(const platform::TemplateRef& recipe, const char* what);
 
-    bool warned_ = false;
     bool destructed_ = false;
 };
 
