@@ -1,0 +1,93 @@
+// Whole "Arcade" frames, the game as a player meets it: the real scene with
+// its plane circling under a held stick and firing, the spawned missiles and
+// enemy planes, the placed turrets, the jeep and the blimp. Measured once
+// without drawing (the game's own work per frame) and once drawn into a
+// 1280 x 720 offscreen frame through the software renderer.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "art/ArtCatalog.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/WorldRenderer.h"
+#include "platform/ui/CanvasRenderer.h"
+#include "player/Playercontroller.h"
+#include "scenes/SceneCatalog.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr double kFrame = 1.0 / 60.0;
+// Ten seconds of play first, so the sky has filled with what chases the plane.
+constexpr int kWarmUpFrames = 600;
+
+struct ArcadeRun {
+    Engine engine;
+    OffscreenTarget target{kWidth, kHeight};
+    bool draw = false;
+    int frame = 0;
+
+    ArcadeRun() {
+        Log::setEcho(false);
+        Random::global().seed(7);
+        engine.screen() = {kWidth, kHeight};
+        art::registerArt();
+        scenes::registerScenes(engine);
+        engine.startScene("Arcade");
+        engine.inputPhase = [this] {
+            const float a = static_cast<float>(frame) * 0.02f;
+            engine.input().setHeldStick(1, {std::cos(a), std::sin(a)});
+            // Kept alive, so every frame measured is play, not the game-over screen.
+            if (auto* pc = engine.scene().findComponent<player::Playercontroller>()) {
+                pc->health = 100.0f;
+            }
+        };
+        engine.drawPhase = [this] {
+            if (!draw) return;
+            drawWorld(target.renderer(), engine.scene());
+            drawCanvas(target.renderer(), engine.scene());
+            target.flush();
+        };
+        for (int i = 0; i < kWarmUpFrames; ++i) step();
+    }
+
+    void step() {
+        ++frame;
+        engine.runFrame(kFrame);
+    }
+};
+
+void report(benchmark::State& state, ArcadeRun& run) {
+    state.counters["objects"] = static_cast<double>(run.engine.scene().objects().size());
+    const auto* pc = run.engine.scene().findComponent<player::Playercontroller>();
+    state.counters["health"] = pc ? pc->health : 0.0;
+}
+
+void BM_ArcadeFrame(benchmark::State& state) {
+    ArcadeRun run;
+    for (auto _ : state) run.step();
+    report(state, run);
+}
+BENCHMARK(BM_ArcadeFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_ArcadeFrameDrawn(benchmark::State& state) {
+    ArcadeRun run;
+    run.draw = true;
+    for (auto _ : state) run.step();
+    report(state, run);
+}
+BENCHMARK(BM_ArcadeFrameDrawn)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
