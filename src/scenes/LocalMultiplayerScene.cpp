@@ -9,6 +9,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "player/DuelResult.h"
+#include "player/PauseKey.h"
 #include "player/PowerKey.h"
 #include "player/TimeController.h"
 #include "scenes/ArcadeTuning.h"
@@ -152,6 +153,7 @@ void buildLocalMultiplayerScene(Scene& scene) {
     two.NormalColor = kPlayer2Tint;
     two.gameObject().getComponent<SpriteRenderer>()->color = kPlayer2Tint;
     one.gameObject().addComponent<player::PowerKey>().player = one;
+    one.gameObject().addComponent<player::PauseKey>().player = one;
 
     GameObject& pauseMenu = buildPauseMenu(scene, canvas, one);
     const DuelOver over = buildDuelOver(scene, canvas, one);

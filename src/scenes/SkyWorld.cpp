@@ -13,6 +13,7 @@
 #include "player/Backgroundsgroupcontroller.h"
 #include "player/Cameracontroller.h"
 #include "player/Joystickvalindicators.h"
+#include "player/PauseKey.h"
 #include "player/PowerKey.h"
 #include "player/backgroundcontroller.h"
 #include "player/joystickposition.h"
@@ -228,6 +229,7 @@ SkyFlight buildSkyFlight(Scene& scene, std::string_view music) {
     // checks the energy itself.
     hud.powerButton->onClick.add([&pc] { pc.specialmove(); });
     plane.addComponent<player::PowerKey>().player = pc;
+    plane.addComponent<player::PauseKey>().player = pc;
     return {hud, &pc, &cameraObject};
 }
 

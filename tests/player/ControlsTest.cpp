@@ -109,3 +109,28 @@ TEST(Controls, SpaceDoesTheMoveExceptBehindThePauseMenuOrAfterTheEnd) {
         EXPECT_FLOAT_EQ(arcade.pc().energy, c.moves ? 0.0f : 100.0f) << c.what;
     }
 }
+
+TEST(Controls, EscapePausesAndResumesFromThePauseMenuOnly) {
+    Arcade arcade;
+    arcade.frames(2);
+    auto& pc = arcade.pc();
+    arcade.keys.push_back("Escape");
+    arcade.frames(1);
+    EXPECT_TRUE(pc.ispaused);
+    EXPECT_TRUE(pc.pausemenu->activeSelf());
+    arcade.keys.push_back("Escape");
+    arcade.frames(1);
+    EXPECT_FALSE(pc.ispaused);
+    EXPECT_FALSE(pc.pausemenu->activeSelf());
+    // Paused without the pause menu (a tuning panel's pause): Escape leaves it.
+    pc.ispaused = true;
+    arcade.keys.push_back("Escape");
+    arcade.frames(1);
+    EXPECT_TRUE(pc.ispaused);
+    // After the end there is nothing to pause.
+    pc.ispaused = false;
+    pc.health = -1.0f;
+    arcade.keys.push_back("Escape");
+    arcade.frames(1);
+    EXPECT_FALSE(pc.ispaused);
+}

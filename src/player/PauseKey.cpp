@@ -1,0 +1,16 @@
+#include "player/PauseKey.h"
+
+#include "platform/core/Engine.h"
+
+namespace player {
+
+void PauseKey::update() {
+    if (!player || !engine().input().keyPressed(kKey)) return;
+    if (player->ispaused) {
+        if (player->pausemenu && player->pausemenu->activeSelf()) player->Resume();
+    } else if (player->health >= 0.0f) {
+        player->Pause();
+    }
+}
+
+}  // namespace player
