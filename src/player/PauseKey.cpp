@@ -5,7 +5,8 @@
 namespace player {
 
 void PauseKey::update() {
-    if (!player || !engine().input().keyPressed(kKey)) return;
+    const auto& input = engine().input();
+    if (!player || !(input.keyPressed(kKey) || input.keyPressed(kPadKey))) return;
     if (player->ispaused) {
         if (player->pausemenu && player->pausemenu->activeSelf()) player->Resume();
     } else if (player->health >= 0.0f) {

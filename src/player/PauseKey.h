@@ -1,6 +1,6 @@
-// Escape pauses the game and resumes it from the pause menu, like the pause
-// button and the menu's resume button; it leaves other pauses (a tuning panel)
-// and the game-over screen alone.
+// Escape (or the pad's Start button) pauses the game and resumes it from the
+// pause menu, like the pause button and the menu's resume button; it leaves
+// other pauses (a tuning panel) and the game-over screen alone.
 #pragma once
 
 #include "platform/core/Behaviour.h"
@@ -13,6 +13,7 @@ class PauseKey : public platform::Behaviour {
     SKYLULL_COMPONENT(PauseKey)
 
     static constexpr const char* kKey = "Escape";
+    static constexpr const char* kPadKey = "Pad 1 Start";
     platform::Ref<Playercontroller> player;
 
     void update() override;

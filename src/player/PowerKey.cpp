@@ -5,7 +5,8 @@
 namespace player {
 
 void PowerKey::update() {
-    if (!player || !engine().input().keyPressed(kKey)) return;
+    const auto& input = engine().input();
+    if (!player || !(input.keyPressed(key) || input.keyPressed(padKey))) return;
     // Not from behind the pause menu, nor from the wreck after game over.
     if (player->ispaused || player->health < 0.0f) return;
     player->specialmove();

@@ -153,6 +153,10 @@ void buildLocalMultiplayerScene(Scene& scene) {
     two.NormalColor = kPlayer2Tint;
     two.gameObject().getComponent<SpriteRenderer>()->color = kPlayer2Tint;
     one.gameObject().addComponent<player::PowerKey>().player = one;
+    auto& secondKey = two.gameObject().addComponent<player::PowerKey>();
+    secondKey.player = two;
+    secondKey.key = "Return";
+    secondKey.padKey = "Pad 2 A";
     one.gameObject().addComponent<player::PauseKey>().player = one;
 
     GameObject& pauseMenu = buildPauseMenu(scene, canvas, one);

@@ -87,16 +87,19 @@ TEST(Controls, BarsFollowThePlaneAndShowHealthAndEnergy) {
     EXPECT_NEAR(health.transform().position().x, plane.x, 1e-4f);
 }
 
-TEST(Controls, SpaceDoesTheMoveExceptBehindThePauseMenuOrAfterTheEnd) {
+TEST(Controls, SpaceOrThePadsADoesTheMoveExceptBehindThePauseMenuOrAfterTheEnd) {
     struct Case {
         const char* what;
+        const char* key;
         void (*set)(player::Playercontroller&);
         bool moves;
     };
     const Case cases[] = {
-        {"flying", [](player::Playercontroller&) {}, true},
-        {"paused", [](player::Playercontroller& pc) { pc.Pause(); }, false},
-        {"game over", [](player::Playercontroller& pc) { pc.health = -1.0f; }, false},
+        {"flying", "Space", [](player::Playercontroller&) {}, true},
+        {"flying, pad", "Pad 1 A", [](player::Playercontroller&) {}, true},
+        {"flying, the other pad", "Pad 2 A", [](player::Playercontroller&) {}, false},
+        {"paused", "Space", [](player::Playercontroller& pc) { pc.Pause(); }, false},
+        {"game over", "Space", [](player::Playercontroller& pc) { pc.health = -1.0f; }, false},
     };
     for (const Case& c : cases) {
         Arcade arcade;
@@ -104,13 +107,13 @@ TEST(Controls, SpaceDoesTheMoveExceptBehindThePauseMenuOrAfterTheEnd) {
         arcade.frames(2);
         arcade.pc().energyrecovery = 0.0f;
         c.set(arcade.pc());
-        arcade.keys.push_back("Space");
+        arcade.keys.push_back(c.key);
         arcade.frames(1);
         EXPECT_FLOAT_EQ(arcade.pc().energy, c.moves ? 0.0f : 100.0f) << c.what;
     }
 }
 
-TEST(Controls, EscapePausesAndResumesFromThePauseMenuOnly) {
+TEST(Controls, EscapeOrThePadsStartPausesAndResumesFromThePauseMenuOnly) {
     Arcade arcade;
     arcade.frames(2);
     auto& pc = arcade.pc();
@@ -118,7 +121,7 @@ TEST(Controls, EscapePausesAndResumesFromThePauseMenuOnly) {
     arcade.frames(1);
     EXPECT_TRUE(pc.ispaused);
     EXPECT_TRUE(pc.pausemenu->activeSelf());
-    arcade.keys.push_back("Escape");
+    arcade.keys.push_back("Pad 1 Start");
     arcade.frames(1);
     EXPECT_FALSE(pc.ispaused);
     EXPECT_FALSE(pc.pausemenu->activeSelf());

@@ -11,6 +11,7 @@
 #include "player/Playercontroller.h"
 #include "player/ScreenWrap.h"
 #include "player/bulletbehaviour.h"
+#include "progression/PrefKeys.h"
 #include "scenes/LocalMultiplayerScene.h"
 #include "support/TestWorld.h"
 
@@ -92,6 +93,25 @@ TEST(LocalMultiplayer, APauseHoldsTheWholeGameUntilResumed) {
     d.one().Resume();
     d.frames(2);
     EXPECT_FLOAT_EQ(d.timeScale(), 1.0f);
+}
+
+TEST(LocalMultiplayer, EachPlayerHasAKeyForTheMove) {
+    struct Case {
+        const char* key;
+        bool one;
+        bool two;
+    };
+    for (const Case& c :
+         {Case{"Space", true, false}, Case{"Return", false, true}, Case{"Pad 2 A", false, true}}) {
+        Duel d;
+        progression::write(d.world.engine.prefs(), progression::keys::Plane, "boost");
+        for (auto* p : d.pilots) p->energyrecovery = 0.0f;
+        d.world.engine.inputPhase = [&d, &c] { d.world.engine.input().pressKey(c.key); };
+        d.frames(1);
+        d.world.engine.inputPhase = {};
+        EXPECT_FLOAT_EQ(d.one().energy, c.one ? 0.0f : 100.0f) << c.key;
+        EXPECT_FLOAT_EQ(d.two().energy, c.two ? 0.0f : 100.0f) << c.key;
+    }
 }
 
 TEST(LocalMultiplayer, TheGameOverScreenNamesTheSurvivor) {

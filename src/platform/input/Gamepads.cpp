@@ -1,6 +1,7 @@
 #include "platform/input/Gamepads.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -37,6 +38,25 @@ bool Gamepads::start() {
 void Gamepads::handle(const SDL_Event& event) {
     if (event.type == SDL_CONTROLLERDEVICEADDED) open(event.cdevice.which);
     if (event.type == SDL_CONTROLLERDEVICEREMOVED) close(event.cdevice.which);
+}
+
+std::string Gamepads::buttonKey(int player, std::string_view button) {
+    return "Pad " + std::to_string(player) + " " + std::string(button);
+}
+
+std::string Gamepads::buttonKey(const SDL_Event& event) const {
+    if (event.type != SDL_CONTROLLERBUTTONDOWN) return {};
+    for (std::size_t place = 0; place < pads_.size(); ++place) {
+        if (!pads_[place] || instanceOf(pads_[place]) != event.cbutton.which) continue;
+        const char* name = SDL_GameControllerGetStringForButton(
+            static_cast<SDL_GameControllerButton>(event.cbutton.button));
+        if (!name) return {};
+        // SDL names the buttons in lower case ("a", "start"); the game reads "A", "Start".
+        std::string button(name);
+        button[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(button[0])));
+        return buttonKey(static_cast<int>(place) + 1, button);
+    }
+    return {};
 }
 
 void Gamepads::open(int deviceIndex) {

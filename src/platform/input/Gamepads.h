@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -28,6 +30,11 @@ class Gamepads {
     bool start();
     // Opens on SDL_CONTROLLERDEVICEADDED, closes on SDL_CONTROLLERDEVICEREMOVED.
     void handle(const SDL_Event& event);
+    // The player (1 or 2) whose pad sent a button press, and the key name the
+    // game reads it by ("Pad 1 A", "Pad 2 Start"); empty for other events.
+    std::string buttonKey(const SDL_Event& event) const;
+    // The key name of `button` on `player`'s pad.
+    static std::string buttonKey(int player, std::string_view button);
 
     // The left stick of player 1's or 2's pad, y up; (0, 0) without one.
     Vec2 stick(int player) const;

@@ -11,11 +11,15 @@ void InputDevices::handle(const SDL_Event& event) {
     }
     pointers_.handle(event, pending_);
     gamepads_.handle(event);
+    std::string pressed = gamepads_.buttonKey(event);
+    if (!pressed.empty()) pendingKeys_.push_back(std::move(pressed));
 }
 
 void InputDevices::writeFrame(Input& input, std::span<const Uint8> keyboard) {
     for (const PointerEvent& event : pending_) input.pushPointer(event);
     pending_.clear();
+    for (const std::string& key : pendingKeys_) input.pressKey(key);
+    pendingKeys_.clear();
     for (int player = 1; player <= Input::kPlayers; ++player) {
         const Vec2 pad = gamepads_.stick(player);
         const bool padMoved = pad.x != 0.0f || pad.y != 0.0f;

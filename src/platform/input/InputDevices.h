@@ -1,12 +1,14 @@
 // The window's input devices in one place for the front end's event loop:
 // feed it every SDL event, then once per frame let it write the frame into
-// Input: the pointer events in canvas units and each player's held stick
-// (the gamepad's when it is off centre, else the keyboard's).
+// Input: the pointer events in canvas units, the pad buttons pressed (as
+// keys named "Pad 1 A" and so on) and each player's held stick (the gamepad's
+// when it is off centre, else the keyboard's).
 #pragma once
 
 #include <SDL.h>
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/input/Gamepads.h"
@@ -35,6 +37,8 @@ class InputDevices {
     PointerMapping pointers_;
     Gamepads gamepads_;
     std::vector<PointerEvent> pending_;
+    // Pad buttons pressed since the last frame, by their key names.
+    std::vector<std::string> pendingKeys_;
 };
 
 }  // namespace platform

@@ -191,3 +191,16 @@ TEST(InputDevices, PushesTheFramesPointersOnceAndLiftsThemWhenTheFocusGoes) {
 }
 
 }  // namespace
+
+TEST(Gamepads, OnlyAButtonOfAnOpenPadBecomesAKey) {
+    Gamepads pads;
+    SDL_Event press{};
+    press.type = SDL_CONTROLLERBUTTONDOWN;
+    press.cbutton.which = 42;  // no pad of ours
+    press.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    EXPECT_EQ(pads.buttonKey(press), "");
+    SDL_Event other{};
+    other.type = SDL_KEYDOWN;
+    EXPECT_EQ(pads.buttonKey(other), "");
+    EXPECT_EQ(Gamepads::buttonKey(2, "Start"), "Pad 2 Start");
+}
