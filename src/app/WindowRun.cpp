@@ -16,6 +16,7 @@
 #include "platform/device/UserData.h"
 #include "platform/input/InputDevices.h"
 #include "platform/input/PointerMapping.h"
+#include "platform/render/PictureLibrary.h"
 #include "platform/render/Screenshot.h"
 #include "platform/ui/CanvasRenderer.h"
 #include "platform/ui/KeyboardFocus.h"
@@ -57,6 +58,17 @@ struct Window {
         platform::releaseCanvasTextures();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
+    }
+    // The first plane as the window's icon, once the pictures are registered.
+    void setIcon() const {
+        const platform::Image* plane = platform::PictureLibrary::shared().image("plane/boost");
+        if (!plane || plane->empty()) return;
+        SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint8_t*>(plane->data()), plane->width(), plane->height(), 32,
+            plane->pitch(), SDL_PIXELFORMAT_RGBA32);
+        if (!icon) return;
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
     }
     void toggleFullscreen() const {
         const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -112,6 +124,7 @@ int runWindowed(const Options& options) {
         InputRouting routing;
         DebugOverlay overlay;
         bool running = setUpGame(engine, options);
+        window.setIcon();
         if (!running) {
             std::cerr << "skylull: no scene named \"" << options.scene << "\"\n";
             code = 2;
