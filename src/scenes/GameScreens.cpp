@@ -54,6 +54,15 @@ GameObject& buildPauseMenu(Scene& scene, GameObject& canvas, player::Playercontr
         .onClick.add([&pc] { pc.reloadscene(); });
     menuButton(scene, main, "Menu", "Menu", 70.0f - 3 * kButtonGap, palette::cream)
         .onClick.add([&pc] { pc.menuscene(); });
+    // Ending the run on purpose (and cashing in its coins) sits apart in the
+    // corner, out of the way of the buttons that carry on.
+    translatedButton(scene, main, "Self-destruct",
+                     Placement::at({1.0f, 0.0f}, {-24.0f, 24.0f}, {220.0f, 54.0f}), "ui/panel",
+                     palette::coral, "Self-destruct", 24.0f)
+        .onClick.add([&pc] {
+            pc.Resume();
+            pc.selfDestruct();
+        });
 
     translatedLabel(scene, settings, "Title",
                     Placement::at({0.5f, 0.5f}, {0.0f, 150.0f}, {500.0f, 80.0f}), "Settings", 56.0f,

@@ -136,3 +136,17 @@ TEST(PauseMenu, ItsSettingsPageIsKeptInAtsetting) {
     EXPECT_EQ(read(arcade.world.engine.prefs(), keys::atsetting), "false");
     EXPECT_TRUE(arcade.object("PauseMain").activeSelf());
 }
+
+TEST(PauseMenu, SelfDestructEndsTheRunFromThePause) {
+    testing_support::Arcade arcade;
+    arcade.frames(2);
+    arcade.pc().Pause();
+    arcade.frames(1);
+    GameObject& pause = arcade.object("PauseMenu");
+    ASSERT_TRUE(pause.findInChildren("Self-destruct")->getComponent<Button>()->click());
+    arcade.frames(2);
+    EXPECT_FALSE(arcade.pc().ispaused);
+    EXPECT_FALSE(pause.activeSelf());
+    EXPECT_FLOAT_EQ(arcade.pc().health, -10.0f);
+    EXPECT_TRUE(arcade.object("GameOver").activeSelf());
+}
