@@ -1,5 +1,9 @@
 #include "scenes/ArcadeScene.h"
 
+#include "art/Palette.h"
+#include "player/FlightHint.h"
+#include "scenes/UiBuilder.h"
+
 #include "platform/core/Scene.h"
 #include "scenes/ArcadeTuning.h"
 #include "scenes/GameScreens.h"
@@ -21,6 +25,16 @@ void buildArcadeScene(Scene& scene) {
     GameObject& plane = pc.gameObject();
     const GameScreens screens = buildGameScreens(scene, *hud.canvas, pc);
     pc.skyLimit = kSkyLimit;
+    // A soft pill behind the first-flight hint, as behind the score.
+    GameObject& hintPanel = image(scene, *hud.gameUI, "HintBack",
+                                  Placement::at({0.5f, 1.0f}, {0.0f, -108.0f}, {540.0f, 86.0f}),
+                                  "ui/panel", art::palette::ink.withAlpha(0.35f))
+                                .gameObject();
+    translatedLabel(scene, hintPanel, "Hint", Placement::fill(), "Hint", 26.0f, art::palette::cream)
+        .wrap = true;
+    auto& hint = hud.gameUI->addComponent<player::FlightHint>();
+    hint.player = pc;
+    hint.hint = hintPanel;
     scoring::Combo& combo = buildComboUi(scene, *hud.canvas, plane);
     enemies::Missilecontrol& missiles = buildMissileSpawner(scene, pc);
     missiles.combocontroller = combo.gameObject();

@@ -137,3 +137,28 @@ TEST(Controls, EscapeOrThePadsStartPausesAndResumesFromThePauseMenuOnly) {
     arcade.frames(1);
     EXPECT_FALSE(pc.ispaused);
 }
+
+TEST(Controls, TheFlightHintGreetsANewPlayerUntilTheFirstSteer) {
+    for (float highscore : {0.0f, 12.0f}) {
+        testing_support::TestWorld world{
+            [highscore](platform::Scene& s) {
+                progression::write(s.engine().prefs(), progression::keys::Highscore, highscore);
+                scenes::buildArcadeScene(s);
+            },
+            "Arcade"};
+        world.frames(2);
+        platform::GameObject* hint = world.scene().find("HintBack");
+        SCOPED_TRACE(highscore);
+        if (highscore > 0.0f) {
+            EXPECT_EQ(hint, nullptr);  // hidden objects are not found
+            continue;
+        }
+        ASSERT_NE(hint, nullptr);
+        world.engine.input().setHeldStick(1, {1.0f, 0.0f});
+        world.frames(2);
+        EXPECT_EQ(world.scene().find("HintBack"), nullptr);
+        world.engine.input().setHeldStick(1, {});
+        world.frames(2);
+        EXPECT_EQ(world.scene().find("HintBack"), nullptr);
+    }
+}
