@@ -44,6 +44,20 @@ Samples shot() {
     return s;
 }
 
+// A special move: a bright rising run of three notes over a soft whoosh.
+Samples power() {
+    Samples s = synth::tone(Waveform::Triangle, 523.0, 0.06, 0.3f);
+    for (double hz : {659.0, 988.0}) {
+        Samples note = synth::tone(Waveform::Triangle, hz, 0.07, 0.3f);
+        synth::append(s, note);
+    }
+    synth::applyAdsr(s, {0.005, 0.05, 0.8f, 0.08});
+    Samples air = synth::sweep(Waveform::Sine, 300.0, 1200.0, 0.2, 0.12f);
+    synth::applyDecay(air, 0.08);
+    synth::mixInto(s, air);
+    return s;
+}
+
 Samples coin() {
     Samples s = synth::tone(Waveform::Sine, 988.0, 0.08, 0.35f);
     Samples high = synth::tone(Waveform::Sine, 1319.0, 0.22, 0.35f);
@@ -68,6 +82,7 @@ ClipCache& sounds() {
                                         {"enter slomo", enterSlomo},
                                         {"exit slomo", exitSlomo},
                                         {"shot", shot},
+                                        {"power", power},
                                         {"coin", coin},
                                         {"explosion1", [] { return explosion(0.45, 110.0, 11); }},
                                         {"explosion2", [] { return explosion(0.6, 90.0, 23); }},

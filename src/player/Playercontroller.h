@@ -89,6 +89,9 @@ class Playercontroller : public platform::Behaviour {
     platform::TemplateRef iceSpherePrefab;
     // Carries the phoenix's FlameTrails.
     Ref<GameObject> RedPhoenixParticleSystem;
+    // Heard on every shot of the gun and on every move that happens.
+    ClipRef shotsound;
+    ClipRef powersound;
     Ref<platform::UiImage> SlomoQuotaIndicator;
     // Damage and game over.
     float skyLimit = 0.0f;

@@ -23,6 +23,8 @@ namespace {
 constexpr float kShotgunOffsets[] = {-20.0f, -10.0f, 0.0f, 10.0f, 20.0f};
 constexpr double kKatanaExitTime = 0.03;
 constexpr double kFlameTime = 2.0;
+// The gun fires several times a second: a soft tick under everything else.
+constexpr float kShotVolume = 0.3f;
 // Where the lightning sits beside the plane; it places itself there from its
 // first frame, so it is made there to avoid a flash elsewhere.
 constexpr Vec2 kLightningOffset{1.5f, 0.0f};
@@ -54,9 +56,11 @@ void Playercontroller::firebullet(Color color) {
     if (auto* b = shot.getComponent<bulletbehaviour>()) b->owner = gameObject();
     tint(shot, color);
     bulletcooldowntimer = 0.0f;
+    if (audiosource) audiosource->playOneShot(shotsound, kShotVolume);
 }
 
 void Playercontroller::specialmove() {
+    const float before = energy;
     const std::string& plane = read(prefs(), keys::Plane);
     if (plane == "boost")
         Boost(5.0f);
@@ -76,6 +80,9 @@ void Playercontroller::specialmove() {
         IceDragon();
     else if (plane == "red phoenix")
         startSequence(RedPhoenix());
+    // Every move that happens spends energy at once (the timed ones in their
+    // first step): that is when it is heard.
+    if (energy < before && audiosource) audiosource->playOneShot(powersound, 1.0f);
 }
 
 bool Playercontroller::hasEnergyForMove() const {

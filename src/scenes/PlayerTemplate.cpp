@@ -146,6 +146,8 @@ player::Playercontroller& buildPlayer(Scene& scene, Vec2 position, const PlayerF
     pc.audiosource = sound;
     pc.enterslomosound = art::sound("enter slomo");
     pc.exitslomosound = art::sound("exit slomo");
+    pc.shotsound = art::sound("shot");
+    pc.powersound = art::sound("power");
     pc.bulletColor = palette::sun;
     pc.playerparent = playerParent;
     pc.bulletprefab = bulletTemplate();

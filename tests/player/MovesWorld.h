@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "art/Sounds.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/Shape.h"
@@ -73,7 +75,11 @@ struct MovesWorld {
         body.setGravityScale(0.0f);
         o.addComponent<platform::SpriteRenderer>("white", platform::Vec2{1.0f, 1.0f});
         auto& trail = o.addComponent<platform::Trail>();
+        auto& sound = o.addComponent<platform::AudioSource>();
         auto& pc = o.addComponent<player::Playercontroller>();
+        pc.audiosource = sound;
+        pc.shotsound = art::sound("shot");
+        pc.powersound = art::sound("power");
         pc.trail = trail;
         pc.normalgradient = platform::ColorGradient({{0.0f, kNormalTrail}}, {{0.0f, 1.0f}});
         pc.boostgradient = platform::ColorGradient({{0.0f, kBoostTrail}}, {{0.0f, 1.0f}});

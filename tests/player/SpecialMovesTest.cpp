@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/audio/Mixer.h"
+#include "platform/core/Engine.h"
 #include "player/MovesWorld.h"
 
 using namespace platform;
@@ -80,6 +82,25 @@ TEST(SpecialMoves, WithTooLittleEnergyNoMoveDoesAnything) {
         EXPECT_FALSE(
             w.pc().RedPhoenixParticleSystem->getComponent<player::FlameTrails>()->IsFlaming);
     }
+}
+
+TEST(SpecialMoves, AMoveThatHappensIsHeardAndOneThatDoesNotIsSilent) {
+    for (float energy : {100.0f, 99.9f}) {
+        MovesWorld w;
+        w.fly("spike", "spike");
+        w.pc().energyrecovery = 0.0f;
+        w.pc().energy = energy;
+        auto& mixer = w.world.engine.audio().mixer();
+        const int before = mixer.activeVoiceCount();
+        w.pc().specialmove();
+        EXPECT_EQ(mixer.activeVoiceCount(), before + (energy >= 100.0f ? 1 : 0)) << energy;
+    }
+    // And every shot of the gun.
+    MovesWorld w;
+    auto& mixer = w.world.engine.audio().mixer();
+    const int before = mixer.activeVoiceCount();
+    w.pc().firebullet(Color{1.0f, 1.0f, 1.0f, 1.0f});
+    EXPECT_EQ(mixer.activeVoiceCount(), before + 1);
 }
 
 TEST(SpecialMoves, TheSpikeBrakeIsTheSmallerOfItsPushAndTheSpeedLeft) {
