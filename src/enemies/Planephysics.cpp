@@ -72,7 +72,7 @@ void Planephysics::update() {
         chase(kHeadingOffset);
         if (animator) animator->setFloat("Player direction", direction);
         pickShape();
-        if (healthbar) healthbar->setActive(!(target->health < 0.0f));
+        platform::show(healthbar, !(target->health < 0.0f));
     }
     if (health <= 0.0f) Destruct();
 }

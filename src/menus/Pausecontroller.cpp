@@ -14,12 +14,12 @@ void Pausecontroller::update() {
 
 void Pausecontroller::Pause() {
     originaltimescale = time().timeScale;
-    if (pausemenu) pausemenu->setActive(true);
+    platform::show(pausemenu, true);
     time().timeScale = 0.0f;
 }
 
 void Pausecontroller::Resume() {
-    if (pausemenu) pausemenu->setActive(false);
+    platform::show(pausemenu, false);
     time().timeScale = originaltimescale;
 }
 

@@ -14,8 +14,8 @@ constexpr std::string_view kGameScene = "SampleScene";
 void Settingsmenucontroller::update() {
     // Only the exact "true" opens the settings page.
     const bool atSettings = read(prefs(), keys::atsetting) == "true";
-    if (Settingmenu) Settingmenu->setActive(atSettings);
-    if (Mainmenu) Mainmenu->setActive(!atSettings);
+    platform::show(Settingmenu, atSettings);
+    platform::show(Mainmenu, !atSettings);
 }
 
 void Settingsmenucontroller::changetosetting(bool tosetting) {

@@ -6,7 +6,7 @@
 namespace player {
 
 void FlightHint::start() {
-    if (hint) hint->setActive(progression::read(prefs(), progression::keys::Highscore) <= 0.0f);
+    platform::show(hint, progression::read(prefs(), progression::keys::Highscore) <= 0.0f);
 }
 
 void FlightHint::update() {

@@ -19,6 +19,8 @@
 
 namespace player {
 
+using platform::show;
+
 using namespace progression;
 
 namespace {
@@ -42,10 +44,6 @@ constexpr float kGroundBounceSpeed = 2.0f;
 constexpr float kSkyLimitDamage = 20.0f;
 constexpr float kSkyLimitPushDown = -10.0f;
 constexpr float kSelfDestructHealth = -10.0f;
-
-void show(const Ref<GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
 
 }  // namespace
 

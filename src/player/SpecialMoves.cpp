@@ -16,6 +16,8 @@
 
 namespace player {
 
+using platform::show;
+
 using namespace progression;
 
 namespace {
@@ -28,10 +30,6 @@ constexpr float kShotVolume = 0.3f;
 // Where the lightning sits beside the plane; it places itself there from its
 // first frame, so it is made there to avoid a flash elsewhere.
 constexpr Vec2 kLightningOffset{1.5f, 0.0f};
-
-void show(const Ref<GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
 
 void tint(GameObject& object, Color colour) {
     if (auto* sprite = object.getComponent<platform::SpriteRenderer>()) sprite->color = colour;

@@ -6,15 +6,13 @@
 
 namespace progression {
 
+using platform::show;
+
 namespace {
 
 // The event window, local time; both ends belong to it.
 constexpr platform::LocalDateTime kEventStart{2021, 2, 5, 0, 0, 0, 0};
 constexpr platform::LocalDateTime kEventEnd{2021, 2, 19, 0, 0, 0, 0};
-
-void show(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
 
 }  // namespace
 

@@ -12,13 +12,7 @@
 
 namespace scoring {
 
-namespace {
-
-void show(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-}  // namespace
+using platform::show;
 
 void Combo::start() {
     combotimelimit = combotimelimitdefault;

@@ -97,4 +97,10 @@ class GameObject : public Trackable {
     TemplateRef template_;
 };
 
+// Shows or hides the object a reference names; nothing when it names none
+// (an optional scene object that was not wired, or one already destroyed).
+inline void show(const Ref<GameObject>& object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
 }  // namespace platform
