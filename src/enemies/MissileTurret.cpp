@@ -3,12 +3,10 @@
 #include "enemies/Aim.h"
 #include "enemies/Missilephysics.h"
 #include "platform/core/Description.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "scenes/SceneNames.h"
 
 namespace enemies {
 
@@ -44,14 +42,11 @@ void MissileTurret::spawn() {
     platform::GameObject& launched = scene().instantiate(
         missileprefab, spawnposition->transform().position(), 0.0f, missilecontroller.get());
     missile = launched;
+    // Its own flight values, never the creative keys; its missiles keep the
+    // ice burst of their template.
     if (auto* m = launched.getComponent<Missilephysics>()) {
-        m->player = player;
-        m->explosionprefab = explosionprefab;
-        m->indicatorbuffer = indicatorbuffer;
-        m->maxaccelleration = maxaccelleration;
-        m->terminalvelocity = terminalvelocity;
-        m->gravity = gravity;
-        if (engine().activeSceneName() == scenes::kArcade) m->combocontroller = combocontroller;
+        m->takeOrders({player, explosionprefab, indicatorbuffer, maxaccelleration, terminalvelocity,
+                       gravity, combocontroller});
     }
     spawntimer = 0.0f;
 }

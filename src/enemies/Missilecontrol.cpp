@@ -71,14 +71,9 @@ void Missilecontrol::spawn() {
     platform::GameObject& copy = scene().instantiate(missileprefab, position, 0.0f, &gameObject());
     missile = copy;
     if (auto* m = copy.getComponent<Missilephysics>()) {
-        m->player = player;
-        m->explosionprefab = explosionprefab;
-        m->indicatorbuffer = indicatorbuffer;
-        m->maxaccelleration = maxaccelleration;
-        m->terminalvelocity = terminalvelocity;
-        m->gravity = gravity;
+        m->takeOrders({player, explosionprefab, indicatorbuffer, maxaccelleration, terminalvelocity,
+                       gravity, combocontroller});
         m->icePuff = icePuff;
-        if (engine().activeSceneName() == scenes::kArcade) m->combocontroller = combocontroller;
     } else {
         platform::Log::warning("Missilecontrol on \"" + gameObject().name + "\": the copy of \"" +
                                missileprefab->name + "\" carries no Missilephysics");

@@ -119,6 +119,16 @@ void Missilephysics::Frozen(float duration) {
     startSequence(freezeFor(*this, missilerb, frozen, icePuff, duration));
 }
 
+void Missilephysics::takeOrders(const MissileOrders& orders) {
+    player = orders.player;
+    explosionprefab = orders.explosionprefab;
+    indicatorbuffer = orders.indicatorbuffer;
+    maxaccelleration = orders.maxaccelleration;
+    terminalvelocity = orders.terminalvelocity;
+    gravity = orders.gravity;
+    if (engine().activeSceneName() == scenes::kArcade) combocontroller = orders.combocontroller;
+}
+
 void Missilephysics::describe(platform::Description& out) const {
     describeFlight(out);
     out.field("explosionprefab", explosionprefab ? explosionprefab->name : std::string());

@@ -17,6 +17,19 @@ class Playercontroller;
 
 namespace enemies {
 
+// What a launcher (the spawner or a missile turret) hands a missile it has
+// just made: whom to chase, how it blows up, its marker inset and its flight.
+struct MissileOrders {
+    platform::Ref<platform::GameObject> player;
+    platform::TemplateRef explosionprefab;
+    float indicatorbuffer = 0.0f;
+    float maxaccelleration = 0.0f;
+    float terminalvelocity = 0.0f;
+    float gravity = 0.0f;
+    // Handed over in "Arcade" only, where kills and hits touch the combo.
+    platform::Ref<platform::GameObject> combocontroller;
+};
+
 class Missilephysics : public Chaser {
   public:
     SKYLULL_COMPONENT(Missilephysics)
@@ -27,6 +40,7 @@ class Missilephysics : public Chaser {
 
     // An explosion where the missile is, and the missile is gone at the end of the frame.
     void selfDestruct();
+    void takeOrders(const MissileOrders& orders);
     // An ice burst, then the missile hangs still and half transparent for
     // `duration` seconds of game time.
     void Frozen(float duration);
