@@ -84,14 +84,11 @@ Side buildSide(Scene& scene, GameObject& canvas, GameObject& gameUI, int player,
     const std::string name = "Player " + std::to_string(player);
     const Placement half{
         {left ? 0.0f : 0.5f, 0.0f}, {left ? 0.5f : 1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}};
-    FloatingJoystick& stick = floatingStick(scene, canvas, name + " Stick", half, player);
-    stick.background->anchoredPosition = {left ? kStickRest.x : 400.0f - kStickRest.x,
-                                          kStickRest.y};
-    stick.background->sizeDelta = {kRingSize, kRingSize};
-    stick.handle->sizeDelta = {kKnobSize, kKnobSize};
-    for (RectTransform* part : {&*stick.background, &*stick.handle}) {
-        part->gameObject().getComponent<UiImage>()->color = Color{1.0f, 1.0f, 1.0f, kStickAlpha};
-    }
+    const StickLook look{{left ? kStickRest.x : 400.0f - kStickRest.x, kStickRest.y},
+                         kRingSize,
+                         kKnobSize,
+                         kStickAlpha};
+    FloatingJoystick& stick = floatingStick(scene, canvas, name + " Stick", half, player, look);
     const PowerButton power =
         powerButton(scene, gameUI, name + " PowerButton", left ? kPowerButton1 : kPowerButton2);
     const Vec2 corner{left ? 0.0f : 1.0f, 1.0f};

@@ -42,20 +42,19 @@ GameObject& planeBar(Scene& scene, const std::string& name, GameObject& plane, i
 }
 
 FloatingJoystick& floatingStick(Scene& scene, GameObject& parent, const std::string& name,
-                                const Placement& area, int player) {
+                                const Placement& area, int player, const StickLook& look) {
     GameObject& zone = widget(scene, parent, name, area);
     auto& stick = zone.addComponent<FloatingJoystick>();
     stick.player = player;
-    auto& ring = image(scene, zone, "Background",
-                       Placement{{0.0f, 0.0f},
-                                 {0.0f, 0.0f},
-                                 {0.5f, 0.5f},
-                                 {200.0f, 160.0f},
-                                 {kJoystickSize, kJoystickSize}},
-                       "ui/joystick ring");
+    const Color tint{1.0f, 1.0f, 1.0f, look.alpha};
+    auto& ring = image(
+        scene, zone, "Background",
+        Placement{
+            {0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}, look.rest, {look.ringSize, look.ringSize}},
+        "ui/joystick ring", tint);
     auto& knob = image(scene, ring.gameObject(), "Handle",
-                       Placement::at({0.5f, 0.5f}, {}, {kJoystickKnobSize, kJoystickKnobSize}),
-                       "ui/joystick knob");
+                       Placement::at({0.5f, 0.5f}, {}, {look.knobSize, look.knobSize}),
+                       "ui/joystick knob", tint);
     stick.background = ring.gameObject().getComponent<RectTransform>();
     stick.handle = knob.gameObject().getComponent<RectTransform>();
     return stick;

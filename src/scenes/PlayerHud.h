@@ -10,6 +10,7 @@
 #include "platform/render/Color.h"
 #include "platform/ui/Button.h"
 #include "player/Buttoncontroller.h"
+#include "scenes/ArcadeTuning.h"
 #include "scenes/UiBuilder.h"
 
 namespace scenes {
@@ -20,10 +21,18 @@ platform::GameObject& planeBar(platform::Scene& scene, const std::string& name,
                                platform::GameObject& plane, int source, float offset,
                                platform::Color colour);
 
+// How a floating stick looks where it rests: "Arcade"'s by default.
+struct StickLook {
+    platform::Vec2 rest{200.0f, 160.0f};  // from the area's bottom left, canvas units
+    float ringSize = arcade::kJoystickSize;
+    float knobSize = arcade::kJoystickKnobSize;
+    float alpha = 1.0f;
+};
+
 // A floating stick for `player` that wakes wherever a finger lands in `area`.
 platform::FloatingJoystick& floatingStick(platform::Scene& scene, platform::GameObject& parent,
                                           const std::string& name, const Placement& area,
-                                          int player);
+                                          int player, const StickLook& look = {});
 
 struct PowerButton {
     platform::Button* button;
