@@ -66,13 +66,8 @@ void Playercontroller::start() {
     chooseAnimationSet();
 }
 
-void Playercontroller::chooseAnimationSet() {
-    const std::string& skin = read(prefs(), keys::Skin);
-    struct Choice {
-        const char* skin;
-        const AnimationSetRef* set;
-    };
-    const Choice choices[] = {
+AnimationSetRef* Playercontroller::animationSetFor(std::string_view skin) {
+    const std::pair<const char*, AnimationSetRef*> sets[] = {
         {"boost", &boost},
         {"spike", &spike},
         {"pulse", &pulse},
@@ -91,17 +86,23 @@ void Playercontroller::chooseAnimationSet() {
         {"ice dragon", &iceDragon},
         {"red phoenix", &redPhoenix},
     };
-    for (const Choice& c : choices) {
-        if (skin != c.skin) continue;
-        if (animator && *c.set) animator->setController(*c.set);
-        if (skin == "wizard shotgun") {
-            show(normalTrails, false);
-            show(shotgun1Trails, true);
-        } else if (skin == "ice dragon") {
-            show(normalTrails, false);
-            show(snowTrails, true);
-        }
-        return;
+    for (const auto& [name, set] : sets) {
+        if (skin == name) return set;
+    }
+    return nullptr;
+}
+
+void Playercontroller::chooseAnimationSet() {
+    const std::string& skin = read(prefs(), keys::Skin);
+    const AnimationSetRef* set = animationSetFor(skin);
+    if (!set) return;
+    if (animator && *set) animator->setController(*set);
+    if (skin == "wizard shotgun") {
+        show(normalTrails, false);
+        show(shotgun1Trails, true);
+    } else if (skin == "ice dragon") {
+        show(normalTrails, false);
+        show(snowTrails, true);
     }
 }
 

@@ -149,6 +149,8 @@ class Playercontroller : public platform::Behaviour {
     void update() override;
 
     static float Vector2tofloat(Vec2 vector2);
+    // The animation set field of a skin's name; nothing for an unknown skin.
+    AnimationSetRef* animationSetFor(std::string_view skin);
     void enterslomo();
     void exitslowmo();
     // The gun: fires on a steering frame once its cooldown has passed.

@@ -2,6 +2,7 @@
 
 #include "art/ArtNames.h"
 #include "art/Palette.h"
+#include "art/PlaneSkins.h"
 #include "art/Sounds.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/SpriteRenderer.h"
@@ -32,13 +33,6 @@ const std::vector<Vec2> kFrontOutline{
 constexpr float kBulletCooldown = 0.3f;
 // Hidden in smoke the plane is a ghost of itself, still there to steer.
 constexpr Color kSmokeyingColor{1.0f, 1.0f, 1.0f, 0.5f};
-
-// The seventeen skins, as the animation sets name them.
-constexpr const char* kSkins[] = {
-    "boost",        "spike",          "pulse",          "spike DX",     "shotgun",
-    "smokey",       "katana",         "zappy",          "undead boost", "frankenstine zappy",
-    "death katana", "wizard shotgun", "phantom smokey", "bat spike",    "jack-o-pulse",
-    "ice dragon",   "red phoenix"};
 
 ColorGradient fade(Color head, Color tail) {
     return ColorGradient({{0.0f, head}, {1.0f, tail}}, {{0.0f, 0.85f}, {0.6f, 0.4f}, {1.0f, 0.0f}});
@@ -167,12 +161,10 @@ player::Playercontroller& buildPlayer(Scene& scene, Vec2 position, const PlayerF
     pc.frankenstineZapPrefab = frankenstineLightningTemplate();
     pc.iceSpherePrefab = iceSphereTemplate();
     pc.RedPhoenixParticleSystem = buildPhoenixFlame(plane, playerParent).gameObject();
-    AnimationSetRef* sets[] = {&pc.boost,     &pc.spike,     &pc.pulse,   &pc.spike1, &pc.shotgun,
-                               &pc.smokey,    &pc.katana,    &pc.zappy,   &pc.boost1, &pc.zappy1,
-                               &pc.katana1,   &pc.shotgun1,  &pc.smokey1, &pc.spike2, &pc.pulse1,
-                               &pc.iceDragon, &pc.redPhoenix};
-    for (std::size_t i = 0; i < std::size(kSkins); ++i) {
-        *sets[i] = headingAnimation(std::string("plane/") + kSkins[i]);
+    for (const std::string_view skin : art::kSkinNames) {
+        if (AnimationSetRef* set = pc.animationSetFor(skin)) {
+            *set = headingAnimation(art::names::plane(skin));
+        }
     }
     animator.setController(pc.boost);
     return pc;
