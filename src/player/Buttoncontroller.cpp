@@ -10,17 +10,22 @@ namespace player {
 
 using namespace progression;
 
-void Buttoncontroller::start() {
-    buttonimage = gameObject().getComponent<platform::UiImage>();
-    const std::string& plane = read(prefs(), keys::Plane);
-    const std::pair<const char*, const std::string*> icons[] = {
+std::string* Buttoncontroller::iconFor(std::string_view plane) {
+    const std::pair<const char*, std::string*> icons[] = {
         {"boost", &boostsprite},     {"spike", &spikesprite},          {"pulse", &pulsesprite},
         {"shotgun", &shotgunsprite}, {"smokey", &smokeysprite},        {"katana", &katanasprite},
         {"zappy", &zappysprite},     {"ice dragon", &iceDragonSprite}, {"red phoenix", &redPhoenix},
     };
     for (const auto& [name, icon] : icons) {
-        if (plane == name && logoimage) logoimage->picture = *icon;
+        if (plane == name) return icon;
     }
+    return nullptr;
+}
+
+void Buttoncontroller::start() {
+    buttonimage = gameObject().getComponent<platform::UiImage>();
+    const std::string* icon = iconFor(read(prefs(), keys::Plane));
+    if (icon && logoimage) logoimage->picture = *icon;
 }
 
 void Buttoncontroller::update() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/Behaviour.h"
 #include "platform/render/Color.h"
@@ -26,6 +27,9 @@ class Buttoncontroller : public platform::Behaviour {
         zappysprite, iceDragonSprite, redPhoenix;
     platform::Vec3 leftSideCoordinates;
     platform::Vec3 rightSideCoordinates;
+
+    // The icon field of a plane's name; nothing for an unknown plane.
+    std::string* iconFor(std::string_view plane);
 
     void start() override;
     void update() override;

@@ -1,9 +1,8 @@
 #include "scenes/PlayerHud.h"
 
-#include <utility>
-
 #include "art/ArtNames.h"
 #include "art/Palette.h"
+#include "art/PlaneSkins.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Slider.h"
 #include "player/energycontroller.h"
@@ -77,13 +76,9 @@ PowerButton powerButton(Scene& scene, GameObject& parent, const std::string& nam
     look.inactivecolor = Color::fromHex(0x8d8d9b);
     look.leftSideCoordinates = kPowerButtonLeft;
     look.rightSideCoordinates = kPowerButtonRight;
-    const std::pair<const char*, std::string*> icons[] = {
-        {"boost", &look.boostsprite},     {"spike", &look.spikesprite},
-        {"pulse", &look.pulsesprite},     {"shotgun", &look.shotgunsprite},
-        {"smokey", &look.smokeysprite},   {"katana", &look.katanasprite},
-        {"zappy", &look.zappysprite},     {"ice dragon", &look.iceDragonSprite},
-        {"red phoenix", &look.redPhoenix}};
-    for (const auto& [planeName, icon] : icons) *icon = art::names::powerIcon(planeName);
+    for (const std::string_view plane : art::kPlaneNames) {
+        if (std::string* icon = look.iconFor(plane)) *icon = art::names::powerIcon(plane);
+    }
     return {&power, &look};
 }
 
