@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "enemies/Freeze.h"
 #include "enemies/Homing.h"
 #include "platform/core/Description.h"
 #include "platform/core/Log.h"
@@ -10,6 +11,20 @@
 #include "player/Playercontroller.h"
 
 namespace enemies {
+
+void Chaser::launch() {
+    missilerb = gameObject().getComponent<platform::Rigidbody>();
+    if (missilerb) missilerb->setVelocity(kLaunchVelocity);
+}
+
+platform::GameObject* Chaser::spawnCopy(const platform::TemplateRef& recipe, const char* what) {
+    return spawnAt(*this, recipe, what);
+}
+
+void Chaser::Frozen(float duration) {
+    spawnCopy(icePuff, "icePuff");
+    startSequence(freezeFor(*this, missilerb, frozen, icePuff, duration));
+}
 
 player::Playercontroller* Chaser::targetPlayer() {
     auto* pc = player ? player->getComponent<player::Playercontroller>() : nullptr;

@@ -17,6 +17,12 @@ namespace enemies {
 
 class Chaser : public Threat {
   public:
+    // One unit per second straight up: how a chaser leaves its launcher and
+    // how it wakes from a freeze, so its speed is never zero in normal flight.
+    static constexpr platform::Vec2 kLaunchVelocity{0.0f, 1.0f};
+    // Seconds of game time an ice sphere holds a chaser.
+    static constexpr float kIceSphereFreeze = 2.0f;
+
     platform::Ref<platform::Rigidbody> missilerb;
     float maxaccelleration = 0.0f;
     float terminalvelocity = 0.0f;
@@ -39,10 +45,19 @@ class Chaser : public Threat {
     // The object carrying the scene's scoring::Combo ("Arcade" only; may be empty).
     platform::Ref<platform::GameObject> combocontroller;
 
+    // An ice burst, then the chaser hangs still and half transparent for
+    // `duration` seconds of game time, then flies on.
+    void Frozen(float duration);
+
     std::optional<float> handedIndicatorBuffer() const override { return indicatorbuffer; }
     float radarDistance() const override { return distancetotarget; }
 
   protected:
+    // Takes the own body and sends it off at the launch velocity.
+    void launch();
+    // A copy of `recipe` where the chaser is, or nothing (with a warning)
+    // without one; `what` names the field in the warning.
+    platform::GameObject* spawnCopy(const platform::TemplateRef& recipe, const char* what);
     // The target player, or nothing (with one warning) when the chaser lacks
     // a body or a player to chase.
     player::Playercontroller* targetPlayer();

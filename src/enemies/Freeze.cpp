@@ -1,5 +1,6 @@
 #include "enemies/Freeze.h"
 
+#include "enemies/Chaser.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -8,7 +9,6 @@
 namespace enemies {
 
 namespace {
-constexpr platform::Vec2 kReleaseVelocity{0.0f, 1.0f};
 constexpr platform::Color kFrozenTint{1.0f, 1.0f, 1.0f, 0.5f};
 constexpr platform::Color kThawedTint{1.0f, 1.0f, 1.0f, 1.0f};
 }  // namespace
@@ -38,7 +38,7 @@ platform::Sequence freezeFor(platform::Behaviour& owner,
     // A locked body ignores a new velocity, so the lock goes first.
     if (body) {
         body->unlock();
-        body->setVelocity(kReleaseVelocity);
+        body->setVelocity(Chaser::kLaunchVelocity);
     }
     if (sprite) sprite->color = kThawedTint;
     frozen = false;

@@ -1,7 +1,5 @@
 #include "enemies/Missilephysics.h"
 
-#include "enemies/Freeze.h"
-
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -28,11 +26,6 @@ using platform::Vec2;
 
 namespace {
 
-// One unit per second straight up: how a missile leaves its launcher and how
-// it wakes from a freeze, so its speed is never zero in normal flight.
-constexpr Vec2 kLaunchVelocity{0.0f, 1.0f};
-// Seconds of game time an ice sphere holds a missile.
-constexpr float kIceSphereFreeze = 2.0f;
 // Size of the pulse's shove at one unit from the target player.
 constexpr float kPulseShove = 30.0f;
 // The pulse shoves harder the nearer the missile is to the player; nearer than
@@ -45,8 +38,7 @@ constexpr float kHeadingOffset = -180.0f;
 }  // namespace
 
 void Missilephysics::start() {
-    missilerb = gameObject().getComponent<platform::Rigidbody>();
-    if (missilerb) missilerb->setVelocity(kLaunchVelocity);
+    launch();
 }
 
 void Missilephysics::update() {
@@ -108,15 +100,6 @@ void Missilephysics::selfDestruct() {
 
 void Missilephysics::explode() {
     spawnCopy(explosionprefab, "explosionprefab");
-}
-
-void Missilephysics::spawnCopy(const platform::TemplateRef& recipe, const char* what) {
-    spawnAt(*this, recipe, what);
-}
-
-void Missilephysics::Frozen(float duration) {
-    spawnCopy(icePuff, "icePuff");
-    startSequence(freezeFor(*this, missilerb, frozen, icePuff, duration));
 }
 
 void Missilephysics::takeOrders(const MissileOrders& orders) {

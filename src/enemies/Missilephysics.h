@@ -41,9 +41,6 @@ class Missilephysics : public Chaser {
     // An explosion where the missile is, and the missile is gone at the end of the frame.
     void selfDestruct();
     void takeOrders(const MissileOrders& orders);
-    // An ice burst, then the missile hangs still and half transparent for
-    // `duration` seconds of game time.
-    void Frozen(float duration);
 
     void describe(platform::Description& out) const override;
 
@@ -51,7 +48,6 @@ class Missilephysics : public Chaser {
     void hitPlayer(player::Playercontroller& hit);
     void dropCombo();
     void explode();
-    void spawnCopy(const platform::TemplateRef& recipe, const char* what);
 };
 
 }  // namespace enemies

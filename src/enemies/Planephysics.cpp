@@ -1,7 +1,5 @@
 #include "enemies/Planephysics.h"
 
-#include "enemies/Freeze.h"
-
 #include <string_view>
 
 #include "enemies/Missilephysics.h"
@@ -29,11 +27,6 @@ using platform::Vec2;
 
 namespace {
 
-// One unit per second straight up: how a plane leaves the spawner and how it
-// wakes from a freeze, so its speed is never zero in normal flight.
-constexpr Vec2 kLaunchVelocity{0.0f, 1.0f};
-// Seconds of game time an ice sphere holds a plane.
-constexpr float kIceSphereFreeze = 2.0f;
 // The pulse sphere's fixed shove along the nose, away from the player.
 constexpr float kPulseShove = 5.0f;
 // Bouncing off the ground or "space": the new upward speed and what it costs.
@@ -52,8 +45,7 @@ constexpr float kHeadingOffset = 180.0f;
 }  // namespace
 
 void Planephysics::start() {
-    missilerb = gameObject().getComponent<platform::Rigidbody>();
-    if (missilerb) missilerb->setVelocity(kLaunchVelocity);
+    launch();
     GameObject* bar = spawnCopy(healthbarprefab, "healthbarprefab");
     if (!bar) return;
     healthbar = *bar;
@@ -223,15 +215,6 @@ void Planephysics::explode(bool withSound) {
     GameObject* copy = spawnCopy(explosionprefab, "explosionprefab");
     if (!copy || !withSound || !explosion) return;
     if (auto* source = copy->getComponent<platform::AudioSource>()) source->playOneShot(explosion);
-}
-
-GameObject* Planephysics::spawnCopy(const platform::TemplateRef& recipe, const char* what) {
-    return spawnAt(*this, recipe, what);
-}
-
-void Planephysics::Frozen(float duration) {
-    spawnCopy(icePuff, "icePuff");
-    startSequence(freezeFor(*this, missilerb, frozen, icePuff, duration));
 }
 
 void Planephysics::describe(platform::Description& out) const {

@@ -64,9 +64,6 @@ class Planephysics : public Chaser {
     // count lowered, and the plane and its bar gone at the end of the frame.
     // Only the first call in a plane's life acts.
     void Destruct();
-    // An ice burst, then the plane hangs still and half transparent for
-    // `duration` seconds of game time, then flies on.
-    void Frozen(float duration);
 
     void describe(platform::Description& out) const override;
 
@@ -80,7 +77,6 @@ class Planephysics : public Chaser {
     void shove();
     // A copy of explosionprefab where the plane is, with the plane's own sound or silent.
     void explode(bool withSound);
-    platform::GameObject* spawnCopy(const platform::TemplateRef& recipe, const char* what);
 
     bool destructed_ = false;
 };
