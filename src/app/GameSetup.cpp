@@ -7,8 +7,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/Resources.h"
-#include "progression/PrefKeys.h"
 #include "scenes/SceneCatalog.h"
+#include "shared/PrefKeys.h"
 
 namespace app {
 
@@ -29,10 +29,8 @@ bool setUpGame(platform::Engine& engine, const Options& options) {
         if (!path.empty()) engine.prefs().open(path);
     }
     // Trying a plane or skin without the shop: stored as if chosen there.
-    if (!options.plane.empty())
-        progression::write(engine.prefs(), progression::keys::Plane, options.plane);
-    if (!options.skin.empty())
-        progression::write(engine.prefs(), progression::keys::Skin, options.skin);
+    if (!options.plane.empty()) shared::write(engine.prefs(), shared::keys::Plane, options.plane);
+    if (!options.skin.empty()) shared::write(engine.prefs(), shared::keys::Skin, options.skin);
     art::registerArt();
     scenes::registerScenes(engine);
     const std::string first = options.scene.empty() ? scenes::kFirstScene : options.scene;

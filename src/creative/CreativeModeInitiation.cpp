@@ -5,7 +5,7 @@
 #include "creative/TuningSliders.h"
 #include "platform/core/Description.h"
 #include "platform/core/Log.h"
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 
 namespace creative {
 
@@ -25,7 +25,7 @@ void reset(const platform::Ref<platform::GameObject>& object, std::string_view f
 }  // namespace
 
 void CreativeModeInitiation::start() {
-    if (progression::read(prefs(), progression::keys::init) != 0.0f) return;
+    if (shared::read(prefs(), shared::keys::init) != 0.0f) return;
     reset<creative::Maxacc>(Maxacc, "Maxacc");
     reset<creative::Termvel>(Termvel, "Termvel");
     reset<creative::Gravity>(Gravity, "Gravity");
@@ -35,7 +35,7 @@ void CreativeModeInitiation::start() {
     reset<creative::MissileMaxacc>(MMaxacc, "MMaxacc");
     reset<creative::MissileTermvel>(MTermvel, "MTermvel");
     reset<creative::MissileGravity>(MGravity, "MGravity");
-    progression::write(prefs(), progression::keys::init, 1.0f);
+    shared::write(prefs(), shared::keys::init, 1.0f);
 }
 
 void CreativeModeInitiation::describe(platform::Description& out) const {

@@ -9,8 +9,8 @@
 
 namespace creative {
 
-using progression::read;
-using progression::write;
+using shared::read;
+using shared::write;
 
 namespace {
 

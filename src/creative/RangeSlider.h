@@ -16,10 +16,10 @@ namespace creative {
 // What tells one member of the family from another.
 struct RangeKeys {
     std::string_view stem;
-    progression::FloatKey min;
-    progression::FloatKey rangemin;
-    progression::FloatKey rangemax;
-    progression::FloatKey max;
+    shared::FloatKey min;
+    shared::FloatKey rangemin;
+    shared::FloatKey rangemax;
+    shared::FloatKey max;
     int factor;
 };
 
@@ -57,8 +57,8 @@ class RangeSlider : public SliderGroup {
     void loadSliders() const;
     void highlight(bool min) const;
 
-    progression::FloatKey rangeminKey_;
-    progression::FloatKey rangemaxKey_;
+    shared::FloatKey rangeminKey_;
+    shared::FloatKey rangemaxKey_;
 };
 
 }  // namespace creative

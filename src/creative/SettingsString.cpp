@@ -4,9 +4,9 @@
 
 namespace creative {
 
-namespace keys = progression::keys;
+namespace keys = shared::keys;
 
-const std::array<progression::FloatKey, kSettingsFieldCount> kSettingsFields = {
+const std::array<shared::FloatKey, kSettingsFieldCount> kSettingsFields = {
     keys::Maxaccmin,
     keys::Maxacc,
     keys::Maxaccmax,
@@ -48,9 +48,9 @@ platform::NumberConventions settingsConventions() {
 
 std::string settingsString(const platform::PreferenceStore& store) {
     std::string out;
-    for (const progression::FloatKey& key : kSettingsFields) {
+    for (const shared::FloatKey& key : kSettingsFields) {
         if (!out.empty()) out += ',';
-        out += platform::formatFloat(progression::read(store, key), settingsConventions());
+        out += platform::formatFloat(shared::read(store, key), settingsConventions());
     }
     return out;
 }

@@ -17,7 +17,7 @@
 
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/text/FloatText.h"
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 
 namespace creative {
 
@@ -28,7 +28,7 @@ inline constexpr std::size_t kSettingsGroupCount = 9;
 inline constexpr std::size_t kLongestSettingsText = 1000;
 
 // The keys in string order.
-extern const std::array<progression::FloatKey, kSettingsFieldCount> kSettingsFields;
+extern const std::array<shared::FloatKey, kSettingsFieldCount> kSettingsFields;
 // One past the last field of each group, in string order.
 extern const std::array<std::size_t, kSettingsGroupCount> kSettingsGroupEnds;
 

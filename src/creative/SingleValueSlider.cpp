@@ -6,8 +6,8 @@
 
 namespace creative {
 
-using progression::read;
-using progression::write;
+using shared::read;
+using shared::write;
 
 SingleValueSlider::SingleValueSlider(const SingleValueKeys& keys)
     : SliderGroup(keys.stem, keys.min, keys.max, keys.factor),

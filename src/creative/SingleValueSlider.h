@@ -13,9 +13,9 @@ namespace creative {
 // What tells one member of the family from another.
 struct SingleValueKeys {
     std::string_view stem;
-    progression::FloatKey value;
-    progression::FloatKey min;
-    progression::FloatKey max;
+    shared::FloatKey value;
+    shared::FloatKey min;
+    shared::FloatKey max;
     int factor;
     // False: the labels get the bounds on creation only.
     bool boundLabelsEveryFrame;
@@ -43,7 +43,7 @@ class SingleValueSlider : public SliderGroup {
   private:
     void boundSlider() const;
 
-    progression::FloatKey valueKey_;
+    shared::FloatKey valueKey_;
     bool boundLabelsEveryFrame_;
 };
 

@@ -8,8 +8,8 @@
 
 namespace creative {
 
-using progression::read;
-using progression::write;
+using shared::read;
+using shared::write;
 
 namespace {
 
@@ -19,8 +19,8 @@ const platform::GameObject* objectOf(const platform::Component* component) {
 
 }  // namespace
 
-SliderGroup::SliderGroup(std::string_view stem, progression::FloatKey minKey,
-                         progression::FloatKey maxKey, int factor)
+SliderGroup::SliderGroup(std::string_view stem, shared::FloatKey minKey, shared::FloatKey maxKey,
+                         int factor)
     : stem_(stem), minKey_(minKey), maxKey_(maxKey), factor_(factor) {}
 
 float SliderGroup::storedMin() const {

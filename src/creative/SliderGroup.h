@@ -11,7 +11,7 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 
 namespace creative {
 
@@ -43,7 +43,7 @@ class SliderGroup : public platform::Behaviour {
     int factor() const { return factor_; }
 
   protected:
-    SliderGroup(std::string_view stem, progression::FloatKey minKey, progression::FloatKey maxKey,
+    SliderGroup(std::string_view stem, shared::FloatKey minKey, shared::FloatKey maxKey,
                 int factor);
 
     float storedMin() const;
@@ -58,8 +58,8 @@ class SliderGroup : public platform::Behaviour {
 
   private:
     std::string_view stem_;
-    progression::FloatKey minKey_;
-    progression::FloatKey maxKey_;
+    shared::FloatKey minKey_;
+    shared::FloatKey maxKey_;
     int factor_;
 };
 

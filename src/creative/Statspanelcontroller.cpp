@@ -11,7 +11,7 @@
 #include "platform/text/FloatText.h"
 #include "platform/text/Rounding.h"
 #include "player/Playercontroller.h"
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 
 namespace creative {
 
@@ -75,7 +75,7 @@ void Statspanelcontroller::update() {
 
 void Statspanelcontroller::entertext(std::string_view kind) {
     if (!textbody) return;
-    const bool english = progression::read(prefs(), progression::keys::language) == "en";
+    const bool english = shared::read(prefs(), shared::keys::language) == "en";
     if (kind == kPlayer) {
         textbody->text = playerText(english);
     } else if (kind == kEnemyPlane) {

@@ -10,7 +10,7 @@
 
 namespace creative {
 
-namespace keys = progression::keys;
+namespace keys = shared::keys;
 
 // Grids of the stored values: tenths for accelerations and speeds,
 // thousandths for gravities, which are small numbers for the enemy planes.

@@ -18,7 +18,7 @@ void loadsetting::entersetting(const std::string& text) {
     std::size_t field = 0;
     for (std::size_t g = 0; g < kSettingsGroupCount; ++g) {
         for (; field < kSettingsGroupEnds[g]; ++field) {
-            progression::write(prefs(), kSettingsFields[field], (*values)[field]);
+            shared::write(prefs(), kSettingsFields[field], (*values)[field]);
         }
         // Each group shows its new values before the next one is stored.
         const platform::Ref<platform::GameObject>& object = *groups[g];

@@ -10,12 +10,12 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "player/Playercontroller.h"
-#include "progression/PrefKeys.h"
-#include "scenes/SceneNames.h"
+#include "shared/PrefKeys.h"
+#include "shared/SceneNames.h"
 
 namespace enemies {
 
-using namespace progression;
+namespace keys = shared::keys;
 
 namespace {
 
@@ -32,7 +32,7 @@ void Missilecontrol::start() {
 }
 
 void Missilecontrol::update() {
-    if (engine().activeSceneName() == scenes::kCreative) {
+    if (engine().activeSceneName() == shared::kCreative) {
         maxaccelleration = read(prefs(), keys::MissileMaxacc);
         terminalvelocity = read(prefs(), keys::MissileTermvel);
         gravity = read(prefs(), keys::MissileGravity);

@@ -15,8 +15,8 @@
 #include "player/iceSphere.h"
 #include "player/katanaSwords.h"
 #include "player/pulsesphere.h"
-#include "scenes/SceneNames.h"
 #include "scoring/Combo.h"
+#include "shared/SceneNames.h"
 
 namespace enemies {
 
@@ -75,7 +75,7 @@ void Missilephysics::onTriggerEnter(const Contact& contact) {
 
 void Missilephysics::hitPlayer(player::Playercontroller& hit) {
     hit.health -= damage;
-    if (engine().activeSceneName() == scenes::kArcade) dropCombo();
+    if (engine().activeSceneName() == shared::kArcade) dropCombo();
     explode();
     // The slow-down goes to the missile's own target, the health loss to the
     // plane it touched; with one player they are the same.
@@ -109,7 +109,7 @@ void Missilephysics::takeOrders(const MissileOrders& orders) {
     maxaccelleration = orders.maxaccelleration;
     terminalvelocity = orders.terminalvelocity;
     gravity = orders.gravity;
-    if (engine().activeSceneName() == scenes::kArcade) combocontroller = orders.combocontroller;
+    if (engine().activeSceneName() == shared::kArcade) combocontroller = orders.combocontroller;
 }
 
 void Missilephysics::describe(platform::Description& out) const {

@@ -11,12 +11,12 @@
 #include "platform/core/Time.h"
 #include "platform/text/Rounding.h"
 #include "player/Playercontroller.h"
-#include "progression/PrefKeys.h"
-#include "scenes/SceneNames.h"
+#include "shared/PrefKeys.h"
+#include "shared/SceneNames.h"
 
 namespace enemies {
 
-using namespace progression;
+namespace keys = shared::keys;
 using platform::Vec2;
 
 namespace {
@@ -42,7 +42,7 @@ void Planecontrol::start() {
 
 void Planecontrol::update() {
     const std::string_view sceneName = engine().activeSceneName();
-    if (sceneName == scenes::kCreative) {
+    if (sceneName == shared::kCreative) {
         const platform::PreferenceStore& store = prefs();
         maxaccelerationrange = {read(store, keys::PlaneMaxaccrangemin),
                                 read(store, keys::PlaneMaxaccrangemax)};
@@ -51,7 +51,7 @@ void Planecontrol::update() {
         gravityrange = {read(store, keys::PlaneGravityrangemin),
                         read(store, keys::PlaneGravityrangemax)};
     }
-    if (sceneName == scenes::kArcade) {
+    if (sceneName == shared::kArcade) {
         maxaccelerationrange = kArcadeMaxAcceleration;
         terminalvelocityrange = kArcadeTerminalVelocity;
         gravityrange = kArcadeGravity;
@@ -102,7 +102,7 @@ void Planecontrol::spawn() {
         plane->gravity = random.range(gravityrange.x, gravityrange.y);
         plane->explosion = Randomexplosion();
         plane->icePuff = icePuff;
-        if (engine().activeSceneName() == scenes::kArcade) {
+        if (engine().activeSceneName() == shared::kArcade) {
             plane->combocontroller = combocontroller;
             plane->coinprefab = coinprefab;
         }

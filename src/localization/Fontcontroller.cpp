@@ -6,7 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/Text.h"
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 
 namespace localization {
 
@@ -25,7 +25,7 @@ void Fontcontroller::update() {
 }
 
 void Fontcontroller::changelanguage(const std::string& language) {
-    progression::write(engine().prefs(), progression::keys::language, language);
+    shared::write(engine().prefs(), shared::keys::language, language);
     selectFont();
     I18n::LoadLanguage(engine().prefs());
 }
@@ -39,7 +39,7 @@ Fontcontroller* Fontcontroller::on(const platform::Ref<platform::GameObject>& ob
 }
 
 void Fontcontroller::selectFont() {
-    const std::string& language = progression::read(engine().prefs(), progression::keys::language);
+    const std::string& language = shared::read(engine().prefs(), shared::keys::language);
     if (language == "en") {
         currentfont = enfont;
     } else if (language == "zh") {

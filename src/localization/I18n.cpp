@@ -9,7 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Resources.h"
 #include "platform/device/SystemLanguage.h"
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 
 namespace localization {
 
@@ -202,7 +202,7 @@ bool I18n::LoadLanguage(const platform::PreferenceStore& prefs) {
     everLoaded = true;
     I18n::Table& fields = table();
     fields.clear();
-    const std::string& language = progression::read(prefs, progression::keys::language);
+    const std::string& language = shared::read(prefs, shared::keys::language);
     std::string_view code = language;
     std::optional<std::string> text = readLanguageFile(code);
     if (!text) {

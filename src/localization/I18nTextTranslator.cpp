@@ -9,7 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/text/FloatText.h"
 #include "platform/ui/Text.h"
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 
 namespace localization {
 
@@ -47,14 +47,14 @@ void I18nTextTranslator::update() {
         const auto it = fields.find(key);
         if (it == fields.end()) return;
         show(it->second + " " +
-             platform::formatFloat(progression::read(prefs, progression::keys::Highscore)));
+             platform::formatFloat(shared::read(prefs, shared::keys::Highscore)));
         return;
     }
     const auto it = fields.find(TextId);
     if (it == fields.end()) return;
     // A title's id is also the float key of the value it names.
     const std::string value = platform::formatFloat(prefs.getFloat(TextId));
-    const bool english = progression::read(prefs, progression::keys::language) == "en";
+    const bool english = shared::read(prefs, shared::keys::language) == "en";
     show(english ? it->second + " " + value : it->second + value);
 }
 

@@ -6,11 +6,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Text.h"
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 
 namespace localization {
 
-using namespace progression;
+namespace keys = shared::keys;
 
 void languagebuttoncontroller::start() {
     platform::PreferenceStore& prefs = engine().prefs();

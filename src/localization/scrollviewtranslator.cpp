@@ -6,7 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Text.h"
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 
 namespace localization {
 
@@ -81,7 +81,7 @@ void scrollviewtranslator::update() {
     if (const Fontcontroller* fonts = Fontcontroller::on(fontcontroller)) {
         fonts->applyCurrentFont(*text);
     }
-    const std::string& language = progression::read(engine().prefs(), progression::keys::language);
+    const std::string& language = shared::read(engine().prefs(), shared::keys::language);
     std::string_view credits;
     if (language == "en") {
         credits = kEnglishCredits;

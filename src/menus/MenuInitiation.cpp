@@ -5,11 +5,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/text/FloatText.h"
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 
 namespace menus {
 
-using namespace progression;
+namespace keys = shared::keys;
 
 namespace {
 constexpr float kFirstVolume = 0.5f;

@@ -1,10 +1,10 @@
 #include "menus/Settingscontroller.h"
 
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 
 namespace menus {
 
-using namespace progression;
+namespace keys = shared::keys;
 
 void Settingscontroller::start() {
     if (bgm) bgm->setValue(read(prefs(), keys::bgmvolume));

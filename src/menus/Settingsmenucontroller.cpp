@@ -1,11 +1,11 @@
 #include "menus/Settingsmenucontroller.h"
 
 #include "platform/core/Engine.h"
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 
 namespace menus {
 
-using namespace progression;
+namespace keys = shared::keys;
 
 namespace {
 constexpr std::string_view kGameScene = "SampleScene";

@@ -3,12 +3,12 @@
 #include "platform/core/Description.h"
 #include "platform/core/Engine.h"
 #include "player/Playercontroller.h"
-#include "progression/PrefKeys.h"
-#include "scenes/SceneNames.h"
+#include "shared/PrefKeys.h"
+#include "shared/SceneNames.h"
 
 namespace player {
 
-using namespace progression;
+namespace keys = shared::keys;
 
 std::string* Buttoncontroller::iconFor(std::string_view plane) {
     const std::pair<const char*, std::string*> icons[] = {
@@ -34,7 +34,7 @@ void Buttoncontroller::update() {
         buttonimage->color = controller->powerbuttonactive ? activecolor : inactivecolor;
     }
     const std::string_view sceneName = engine().activeSceneName();
-    if (sceneName != scenes::kArcade && sceneName != scenes::kCreative) return;
+    if (sceneName != shared::kArcade && sceneName != shared::kCreative) return;
     const std::string& control = read(prefs(), keys::control);
     const platform::Vec3* place = nullptr;
     if (control == "automatic") {

@@ -1,12 +1,12 @@
 #include "player/FlightHint.h"
 
 #include "platform/core/GameObject.h"
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 
 namespace player {
 
 void FlightHint::start() {
-    platform::show(hint, progression::read(prefs(), progression::keys::Highscore) <= 0.0f);
+    platform::show(hint, shared::read(prefs(), shared::keys::Highscore) <= 0.0f);
 }
 
 void FlightHint::update() {

@@ -12,16 +12,16 @@
 #include "player/ScreenWrap.h"
 #include "player/bulletbehaviour.h"
 #include "player/joystickposition.h"
-#include "progression/PrefKeys.h"
-#include "scenes/SceneNames.h"
 #include "scoring/coinspawn.h"
 #include "scoring/money.h"
+#include "shared/PrefKeys.h"
+#include "shared/SceneNames.h"
 
 namespace player {
 
 using platform::show;
 
-using namespace progression;
+namespace keys = shared::keys;
 
 namespace {
 
@@ -56,7 +56,7 @@ void Playercontroller::start() {
     if (playerrb) playerrb->setVelocity({0.0f, 1.0f});
     if (trail) trail->gradient = normalgradient;
     score = 0;
-    if (engine().activeSceneName() == scenes::kCreative) {
+    if (engine().activeSceneName() == shared::kCreative) {
         maxaccelleration = read(prefs(), keys::Maxacc);
         terminalvelocity = read(prefs(), keys::Termvel);
         gravity = read(prefs(), keys::Gravity);
@@ -114,7 +114,7 @@ void Playercontroller::update() {
     showScore();
     updateCameraBounds();
     if (health < 0.0f) gameOverDisplay();
-    if (engine().activeSceneName() == scenes::kArcade) punishAboveSkyLimit();
+    if (engine().activeSceneName() == shared::kArcade) punishAboveSkyLimit();
 }
 
 void Playercontroller::readStick() {
@@ -129,7 +129,7 @@ void Playercontroller::readStick() {
     time().fixedDeltaTime = time().timeScale * kFixedStepAtFullSpeed;
     if (audiosource) audiosource->pitch = 1.0f + (1.0f - time().timeScale) * kSlowMotionPitchDrop;
     if (animator) animator->setFloat("Player direction", playerdir);
-    if (sceneName == scenes::kLocalMultiplayer) {
+    if (sceneName == shared::kLocalMultiplayer) {
         checkForWarp();
         SlomoQuota = std::clamp(SlomoQuota, 0.0f, 1.0f);
         if (SlomoQuotaIndicator) SlomoQuotaIndicator->fillAmount = SlomoQuota;
@@ -138,7 +138,7 @@ void Playercontroller::readStick() {
 
 void Playercontroller::steer(float h, float v) {
     const std::string_view sceneName = engine().activeSceneName();
-    if (sceneName == scenes::kArcade || sceneName == scenes::kCreative) {
+    if (sceneName == shared::kArcade || sceneName == shared::kCreative) {
         if (slomostate) {
             exitslowmo();
             if (maincameragameobject) {
@@ -160,7 +160,7 @@ void Playercontroller::steer(float h, float v) {
     playerdir = h < 0.0f ? a - 180.0f : a;
     if (playerdir <= 0.0f) playerdir += 360.0f;
     firebullet(bulletColor);
-    if (sceneName == scenes::kLocalMultiplayer) {
+    if (sceneName == shared::kLocalMultiplayer) {
         isControlling = true;
         SlomoQuota += time().deltaTime / SlomoCoolDown;
     }
@@ -168,7 +168,7 @@ void Playercontroller::steer(float h, float v) {
 
 void Playercontroller::release() {
     const std::string_view sceneName = engine().activeSceneName();
-    if (sceneName == scenes::kArcade || sceneName == scenes::kCreative) {
+    if (sceneName == shared::kArcade || sceneName == shared::kCreative) {
         if (!slomostate) {
             enterslomo();
             if (maincameragameobject) {
@@ -242,7 +242,7 @@ void Playercontroller::chooseHitShape() {
 
 void Playercontroller::showScore() {
     const std::string_view sceneName = engine().activeSceneName();
-    if (sceneName != scenes::kArcade && sceneName != scenes::kCreative) return;
+    if (sceneName != shared::kArcade && sceneName != shared::kCreative) return;
     write(prefs(), keys::Score, static_cast<float>(score));
     if (scoretext) scoretext->text = platform::formatFloat(read(prefs(), keys::Score));
 }
@@ -292,7 +292,7 @@ void Playercontroller::onTriggerEnter(const platform::Contact& contact) {
         damageslomo();
         health -= kGroundDamage;
     }
-    if (engine().activeSceneName() == scenes::kLocalMultiplayer) {
+    if (engine().activeSceneName() == shared::kLocalMultiplayer) {
         auto* bullet = contact.other.getComponent<bulletbehaviour>();
         if (bullet && bullet->owner.get() != &gameObject()) {
             health -= bullet->damage;
@@ -310,7 +310,7 @@ void Playercontroller::punishAboveSkyLimit() {
 }
 
 void Playercontroller::gameOverDisplay() {
-    const bool arcade = engine().activeSceneName() == scenes::kArcade;
+    const bool arcade = engine().activeSceneName() == shared::kArcade;
     if (arcade) {
         const bool record = read(prefs(), keys::Highscore) <= static_cast<float>(score);
         if (record) write(prefs(), keys::Highscore, static_cast<float>(score));
@@ -354,7 +354,7 @@ void Playercontroller::reloadscene() {
 
 void Playercontroller::menuscene() {
     time().timeScale = 1.0f;
-    engine().loadScene(scenes::kMenu);
+    engine().loadScene(shared::kMenu);
 }
 
 void Playercontroller::showStats(bool shown) {

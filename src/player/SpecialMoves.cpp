@@ -12,13 +12,13 @@
 #include "player/Playercontroller.h"
 #include "player/bulletbehaviour.h"
 #include "player/katanaSwords.h"
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 
 namespace player {
 
 using platform::show;
 
-using namespace progression;
+namespace keys = shared::keys;
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include "localization/I18nTextTranslator.h"
 #include "platform/core/Description.h"
 #include "platform/core/GameObject.h"
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 
 namespace player {
 
-using namespace progression;
+namespace keys = shared::keys;
 
 namespace {
 constexpr const char* kModeNames[] = {"automatic", "left", "right"};

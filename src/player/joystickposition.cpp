@@ -1,11 +1,11 @@
 #include "player/joystickposition.h"
 
 #include "platform/core/Description.h"
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 
 namespace player {
 
-using namespace progression;
+namespace keys = shared::keys;
 
 void joystickposition::update() {
     if (sidedetected || !joystick) return;

@@ -3,9 +3,10 @@
 #include "localization/I18nTextTranslator.h"
 #include "platform/core/Engine.h"
 #include "progression/Picker.h"
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 
 namespace progression {
+namespace keys = shared::keys;
 
 void GameModeSelect::update() {
     if (playbuttontext) {

@@ -2,9 +2,10 @@
 
 #include "localization/I18nTextTranslator.h"
 #include "platform/device/Clock.h"
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 
 namespace progression {
+namespace keys = shared::keys;
 
 using platform::show;
 

@@ -8,10 +8,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "progression/PrefKeys.h"
 #include "progression/ShopLayout.h"
+#include "shared/PrefKeys.h"
 
 namespace progression {
+namespace keys = shared::keys;
 
 using localization::I18nTextTranslator;
 using platform::Button;

@@ -2,9 +2,10 @@
 
 #include "localization/I18nTextTranslator.h"
 #include "progression/Picker.h"
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 
 namespace progression {
+namespace keys = shared::keys;
 
 namespace {
 // The plane at each position; 0 and positions past the list name none.

@@ -20,13 +20,13 @@
 #include "platform/ui/ScrollView.h"
 #include "player/controlsetting.h"
 #include "progression/GameModeSelect.h"
-#include "progression/PrefKeys.h"
 #include "scenes/SceneBasics.h"
-#include "scenes/SceneNames.h"
 #include "scenes/ShopPanel.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/VolumeSettings.h"
 #include "scoring/coinindicator.h"
+#include "shared/PrefKeys.h"
+#include "shared/SceneNames.h"
 
 namespace scenes {
 
@@ -55,7 +55,7 @@ void buildBackdrop(Scene& scene) {
     plane.transform().setRotation(12.0f);
     // The plane the player flies, in its skin; any skin the pictures do not
     // know (a damaged save) shows the first plane instead.
-    std::string picture = art::names::plane(read(scene.engine().prefs(), progression::keys::Skin));
+    std::string picture = art::names::plane(read(scene.engine().prefs(), shared::keys::Skin));
     if (!PictureLibrary::shared().has(picture)) picture = art::names::plane("boost");
     plane.addComponent<SpriteRenderer>(picture, Vec2{3.8f, 1.86f}).sortingOrder = 5;
     addMusic(cameraObject, "menu", 0.7f);
@@ -162,7 +162,7 @@ void buildMenuScene(Scene& scene) {
                                   Placement::at({0.5f, 0.5f}, {0.0f, -80.0f}, {300.0f, 56.0f}),
                                   "ui/panel", palette::glass, "Local Multiplayer", 26.0f);
     duel.gameObject().child("Text")->getComponent<Text>()->color = palette::ink;
-    duel.onClick.add([&scene] { scene.engine().loadScene(kLocalMultiplayer); });
+    duel.onClick.add([&scene] { scene.engine().loadScene(shared::kLocalMultiplayer); });
 
     GameObject& settingsPanel = modalPanel(scene, canvas, main, record, "SettingsPage", "Settings");
     buildSettings(scene, settingsPanel);

@@ -8,16 +8,16 @@
 #include "scenes/DemoScene.h"
 #include "scenes/LocalMultiplayerScene.h"
 #include "scenes/MenuScene.h"
-#include "scenes/SceneNames.h"
+#include "shared/SceneNames.h"
 
 namespace scenes {
 
 void registerScenes(platform::Engine& engine) {
     engine.registerScene("Demo", buildDemoScene);
-    engine.registerScene(std::string(kArcade), buildArcadeScene);
-    engine.registerScene(std::string(kCreative), buildCreativeScene);
-    engine.registerScene(std::string(kMenu), buildMenuScene);
-    engine.registerScene(std::string(kLocalMultiplayer), buildLocalMultiplayerScene);
+    engine.registerScene(std::string(shared::kArcade), buildArcadeScene);
+    engine.registerScene(std::string(shared::kCreative), buildCreativeScene);
+    engine.registerScene(std::string(shared::kMenu), buildMenuScene);
+    engine.registerScene(std::string(shared::kLocalMultiplayer), buildLocalMultiplayerScene);
 }
 
 }  // namespace scenes

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "progression/PrefKeys.h"
 #include "scoring/money.h"
+#include "shared/PrefKeys.h"
 
 namespace scoring {
 
 void coinindicator::lateUpdate() {
-    if (text) text->text = std::to_string(read(prefs(), progression::keys::money));
+    if (text) text->text = std::to_string(read(prefs(), shared::keys::money));
 }
 
 void coinindicator::addMoney(int amount) {

@@ -1,11 +1,11 @@
 #include "scoring/money.h"
 
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 
 namespace scoring {
 
 void addmoney(platform::PreferenceStore& prefs, int value) {
-    using namespace progression;
+    namespace keys = shared::keys;
     write(prefs, keys::money, read(prefs, keys::money) + value);
 }
 

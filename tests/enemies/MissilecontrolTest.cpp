@@ -6,8 +6,8 @@
 #include "enemies/Missilecontrol.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
-#include "progression/PrefKeys.h"
 #include "scenes/MissileSpawner.h"
+#include "shared/PrefKeys.h"
 
 using namespace platform;
 using testing_support::EnemyWorld;
@@ -74,9 +74,9 @@ TEST(Missilecontrol, WithoutRandomnessTheNextMissileComesTheFirstFrameAfterSpawn
 TEST(Missilecontrol, EachMissileGetsTheSpawnersValuesAndTheComboOnlyInArcade) {
     for (const char* sceneName : {"Arcade", "Creative", "Test"}) {
         SpawnerWorld w(sceneName);
-        progression::write(w.world.engine.prefs(), progression::keys::MissileMaxacc, 0.0f);
-        progression::write(w.world.engine.prefs(), progression::keys::MissileGravity, 0.0f);
-        progression::write(w.world.engine.prefs(), progression::keys::MissileTermvel, 6.5f);
+        shared::write(w.world.engine.prefs(), shared::keys::MissileMaxacc, 0.0f);
+        shared::write(w.world.engine.prefs(), shared::keys::MissileGravity, 0.0f);
+        shared::write(w.world.engine.prefs(), shared::keys::MissileTermvel, 6.5f);
         w.spawner.terminalvelocity = 6.5f;
         w.spawner.indicatorbuffer = 0.25f;
         GameObject& combo = w.scene().createObject("Combo");
@@ -100,15 +100,15 @@ TEST(Missilecontrol, EachMissileGetsTheSpawnersValuesAndTheComboOnlyInArcade) {
 TEST(Missilecontrol, CreativeFollowsTheTuningKeysForTheMissilesStillToCome) {
     SpawnerWorld w("Creative");
     PreferenceStore& prefs = w.world.engine.prefs();
-    progression::write(prefs, progression::keys::MissileMaxacc, 0.0f);
-    progression::write(prefs, progression::keys::MissileTermvel, 4.0f);
-    progression::write(prefs, progression::keys::MissileGravity, 0.0f);
+    shared::write(prefs, shared::keys::MissileMaxacc, 0.0f);
+    shared::write(prefs, shared::keys::MissileTermvel, 4.0f);
+    shared::write(prefs, shared::keys::MissileGravity, 0.0f);
     w.frames(2);
     ASSERT_TRUE(w.spawner.missile);
     auto& first = *w.spawner.missile->getComponent<enemies::Missilephysics>();
     EXPECT_FLOAT_EQ(first.terminalvelocity, 4.0f);
 
-    progression::write(prefs, progression::keys::MissileTermvel, 7.0f);
+    shared::write(prefs, shared::keys::MissileTermvel, 7.0f);
     w.frames(1);
     EXPECT_FLOAT_EQ(w.spawner.terminalvelocity, 7.0f);
     w.spawner.spawn();

@@ -17,9 +17,9 @@
 #include "platform/physics/Shape.h"
 #include "platform/physics/WheelJoint.h"
 #include "player/bulletbehaviour.h"
-#include "progression/PrefKeys.h"
 #include "scenes/AbilityTemplates.h"
 #include "scenes/MissileTemplate.h"
+#include "shared/PrefKeys.h"
 
 using namespace platform;
 using testing_support::EnemyWorld;
@@ -95,7 +95,7 @@ TEST(MachineGunTurret, ABlimpSetsTheBulletSpeedOfItsGuns) {
 TEST(MissileTurret, LaunchesAtOnceWhenThePlayerComesWithinTenUnitsWithItsOwnFlight) {
     EnemyWorld w("Creative");
     // The creative missile keys are not the turret's.
-    progression::write(w.world.engine.prefs(), progression::keys::MissileMaxacc, 99.0f);
+    shared::write(w.world.engine.prefs(), shared::keys::MissileMaxacc, 99.0f);
     auto& target = w.plane("Player", {12.0f, 0.0f});
     GameObject& spawner = w.scene().createObject("MissileSpawner");
     GameObject& turret = w.scene().createObject("MissileTurret");

@@ -10,7 +10,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Random.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 
 using namespace platform;
 using testing_support::PlaneWorld;
@@ -118,13 +118,13 @@ TEST(Planecontrol, EachSceneDrawsTheFlightValuesFromItsOwnRanges) {
     for (const Case& c : cases) {
         SpawnerWorld w(c.scene, 10);
         auto& prefs = w.world.engine.prefs();
-        using namespace progression::keys;
-        progression::write(prefs, PlaneMaxaccrangemin, 6.0f);
-        progression::write(prefs, PlaneMaxaccrangemax, 7.0f);
-        progression::write(prefs, PlaneTermVelrangemin, 20.0f);
-        progression::write(prefs, PlaneTermVelrangemax, 21.0f);
-        progression::write(prefs, PlaneGravityrangemin, 0.5f);
-        progression::write(prefs, PlaneGravityrangemax, 0.6f);
+        using namespace shared::keys;
+        shared::write(prefs, PlaneMaxaccrangemin, 6.0f);
+        shared::write(prefs, PlaneMaxaccrangemax, 7.0f);
+        shared::write(prefs, PlaneTermVelrangemin, 20.0f);
+        shared::write(prefs, PlaneTermVelrangemax, 21.0f);
+        shared::write(prefs, PlaneGravityrangemin, 0.5f);
+        shared::write(prefs, PlaneGravityrangemax, 0.6f);
         w.spawner->spawnZone = 40.0f;
         w.spawner->spawnZoneMax = 40.0f;
         w.run(40);

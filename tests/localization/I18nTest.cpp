@@ -12,7 +12,7 @@
 #include "platform/device/SystemLanguage.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/TempFolder.h"
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 
 namespace localization {
 namespace {
@@ -37,7 +37,7 @@ class I18nTest : public ::testing::Test {
         std::filesystem::remove(root / "I18n" / (std::string(code) + ".txt"));
     }
     bool load(std::string_view language) {
-        progression::write(prefs, progression::keys::language, language);
+        shared::write(prefs, shared::keys::language, language);
         return I18n::LoadLanguage(prefs);
     }
     const Table& fields() { return I18n::Fields(prefs); }
@@ -96,7 +96,7 @@ TEST_F(I18nTest, ChangingTheStoredLanguageAloneChangesNothing) {
     ship("en", "a=1");
     ship("zh", "a=一");
     ASSERT_TRUE(load("en"));
-    progression::write(prefs, progression::keys::language, "zh");
+    shared::write(prefs, shared::keys::language, "zh");
     EXPECT_EQ(fields().at("a"), "1");
 }
 

@@ -10,7 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Resources.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 
 namespace localization {
 namespace {
@@ -23,7 +23,7 @@ class LanguageFilesTest : public ::testing::Test {
     void TearDown() override { platform::setResourceRoot({}); }
 
     I18n::Table load(std::string_view language) {
-        progression::write(prefs, progression::keys::language, language);
+        shared::write(prefs, shared::keys::language, language);
         Log::clear();
         EXPECT_TRUE(I18n::LoadLanguage(prefs)) << language;
         EXPECT_TRUE(Log::lines().empty()) << Log::lines().front().text;

@@ -20,7 +20,7 @@
 #include "platform/prefs/TempFolder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 #include "support/TestWorld.h"
 
 namespace localization {
@@ -55,7 +55,7 @@ class TranslatorsTest : public ::testing::Test {
     // The scene's Canvas with its Fontcontroller, after storing `language` (none when empty).
     Fontcontroller& canvas(Scene& scene, std::string_view language) {
         if (!language.empty()) {
-            progression::write(scene.engine().prefs(), progression::keys::language, language);
+            shared::write(scene.engine().prefs(), shared::keys::language, language);
         }
         auto& fonts = scene.createObject("Canvas").addComponent<Fontcontroller>();
         fonts.enfont = "Latin";
@@ -208,7 +208,7 @@ TEST_F(TranslatorsTest, TheLanguageButtonSwitchesEveryTextAndFontAndBack) {
     world.frames(1);
     auto& prefs = world.engine.prefs();
     // Never stored: the button stores English.
-    EXPECT_EQ(progression::read(prefs, progression::keys::language), "en");
+    EXPECT_EQ(shared::read(prefs, shared::keys::language), "en");
     EXPECT_EQ(corner.caption->text, "Buy");
     EXPECT_EQ(corner.buttonLabel->text, "A");
     EXPECT_EQ(corner.credits->text, scrollviewtranslator::kEnglishCredits);
@@ -218,7 +218,7 @@ TEST_F(TranslatorsTest, TheLanguageButtonSwitchesEveryTextAndFontAndBack) {
 
     ASSERT_TRUE(corner.button->click());
     // Preference, font and table are done within the click; the texts follow next frame.
-    EXPECT_EQ(progression::read(prefs, progression::keys::language), "zh");
+    EXPECT_EQ(shared::read(prefs, shared::keys::language), "zh");
     EXPECT_EQ(corner.fonts->currentfont, "Han");
     EXPECT_EQ(I18n::Fields(prefs).at("Buy"), "購買");
     EXPECT_EQ(corner.caption->text, "Buy");
@@ -234,7 +234,7 @@ TEST_F(TranslatorsTest, TheLanguageButtonSwitchesEveryTextAndFontAndBack) {
     ASSERT_TRUE(corner.button->click());
     EXPECT_EQ(I18n::Fields(prefs).at("Buy"), "Buy");
     world.frames(1);
-    EXPECT_EQ(progression::read(prefs, progression::keys::language), "en");
+    EXPECT_EQ(shared::read(prefs, shared::keys::language), "en");
     EXPECT_EQ(corner.caption->text, "Buy");
     EXPECT_EQ(corner.buttonLabel->text, "A");
     EXPECT_EQ(corner.credits->text, scrollviewtranslator::kEnglishCredits);
@@ -254,7 +254,7 @@ TEST_F(TranslatorsTest, AnUnknownStoredLanguageKeepsFontsAndCreditsAndTheButtonG
 
     ASSERT_TRUE(corner.button->click());
     world.frames(1);
-    EXPECT_EQ(progression::read(world.engine.prefs(), progression::keys::language), "en");
+    EXPECT_EQ(shared::read(world.engine.prefs(), shared::keys::language), "en");
     EXPECT_EQ(corner.buttonLabel->text, "A");
     EXPECT_EQ(corner.caption->fontFamily, "Latin");
 }
@@ -262,7 +262,7 @@ TEST_F(TranslatorsTest, AnUnknownStoredLanguageKeepsFontsAndCreditsAndTheButtonG
 TEST_F(TranslatorsTest, ATranslatorWithoutACanvasSaysSoAndStillTranslates) {
     Label shown{};
     TestWorld world([&](Scene& s) {
-        progression::write(s.engine().prefs(), progression::keys::language, "zh");
+        shared::write(s.engine().prefs(), shared::keys::language, "zh");
         I18n::LoadLanguage(s.engine().prefs());
         shown = label(s, "caption", "Buy");
     });

@@ -14,11 +14,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Version.h"
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
-using namespace progression;
+namespace keys = shared::keys;
 using testing_support::TestWorld;
 
 namespace {

@@ -6,10 +6,10 @@
 #include "player/Audiocontroller.h"
 #include "player/Cameracontroller.h"
 #include "player/backgroundcontroller.h"
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 
 using namespace platform;
-using namespace progression;
+namespace keys = shared::keys;
 using testing_support::Arcade;
 using testing_support::TestWorld;
 

@@ -5,10 +5,10 @@
 #include "platform/ui/Slider.h"
 #include "player/ArcadeFixture.h"
 #include "player/joystickposition.h"
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 
 using namespace platform;
-using namespace progression;
+namespace keys = shared::keys;
 using testing_support::Arcade;
 
 TEST(Controls, FirstTouchRecordsTheSideWithExactly400CountingAsLeft) {
@@ -103,7 +103,7 @@ TEST(Controls, SpaceOrThePadsADoesTheMoveExceptBehindThePauseMenuOrAfterTheEnd) 
     };
     for (const Case& c : cases) {
         Arcade arcade;
-        progression::write(arcade.world.engine.prefs(), progression::keys::Plane, "boost");
+        shared::write(arcade.world.engine.prefs(), shared::keys::Plane, "boost");
         arcade.frames(2);
         arcade.pc().energyrecovery = 0.0f;
         c.set(arcade.pc());
@@ -140,12 +140,12 @@ TEST(Controls, EscapeOrThePadsStartPausesAndResumesFromThePauseMenuOnly) {
 
 TEST(Controls, TheFlightHintGreetsANewPlayerUntilTheFirstSteer) {
     for (float highscore : {0.0f, 12.0f}) {
-        testing_support::TestWorld world{
-            [highscore](platform::Scene& s) {
-                progression::write(s.engine().prefs(), progression::keys::Highscore, highscore);
-                scenes::buildArcadeScene(s);
-            },
-            "Arcade"};
+        testing_support::TestWorld world{[highscore](platform::Scene& s) {
+                                             shared::write(s.engine().prefs(),
+                                                           shared::keys::Highscore, highscore);
+                                             scenes::buildArcadeScene(s);
+                                         },
+                                         "Arcade"};
         world.frames(2);
         platform::GameObject* hint = world.scene().find("HintBack");
         SCOPED_TRACE(highscore);

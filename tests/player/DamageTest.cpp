@@ -4,10 +4,10 @@
 #include "localization/I18nTextTranslator.h"
 #include "platform/core/Engine.h"
 #include "player/ArcadeFixture.h"
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 
 using namespace platform;
-using namespace progression;
+namespace keys = shared::keys;
 using testing_support::Arcade;
 
 namespace {

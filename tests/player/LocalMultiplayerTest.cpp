@@ -11,8 +11,8 @@
 #include "player/Playercontroller.h"
 #include "player/ScreenWrap.h"
 #include "player/bulletbehaviour.h"
-#include "progression/PrefKeys.h"
 #include "scenes/LocalMultiplayerScene.h"
+#include "shared/PrefKeys.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -104,7 +104,7 @@ TEST(LocalMultiplayer, EachPlayerHasAKeyForTheMove) {
     for (const Case& c :
          {Case{"Space", true, false}, Case{"Return", false, true}, Case{"Pad 2 A", false, true}}) {
         Duel d;
-        progression::write(d.world.engine.prefs(), progression::keys::Plane, "boost");
+        shared::write(d.world.engine.prefs(), shared::keys::Plane, "boost");
         for (auto* p : d.pilots) p->energyrecovery = 0.0f;
         d.world.engine.inputPhase = [&d, &c] { d.world.engine.input().pressKey(c.key); };
         d.frames(1);

@@ -22,7 +22,7 @@
 #include "player/iceSphere.h"
 #include "player/katanaSwords.h"
 #include "player/pulsesphere.h"
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 #include "support/TestWorld.h"
 
 namespace testing_support {
@@ -113,8 +113,8 @@ struct MovesWorld {
     void frames(int count) { world.frames(count); }
     void fly(std::string_view plane, std::string_view skin) {
         auto& prefs = world.engine.prefs();
-        progression::write(prefs, progression::keys::Plane, plane);
-        progression::write(prefs, progression::keys::Skin, skin);
+        shared::write(prefs, shared::keys::Plane, plane);
+        shared::write(prefs, shared::keys::Skin, skin);
     }
     // Objects of that copy's name not marked for destruction.
     int alive(std::string_view name) {

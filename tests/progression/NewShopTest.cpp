@@ -16,13 +16,14 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "progression/NewShop.h"
-#include "progression/PrefKeys.h"
 #include "progression/ShopLayout.h"
 #include "scenes/ShopPanel.h"
 #include "scenes/UiBuilder.h"
+#include "shared/PrefKeys.h"
 #include "support/TestWorld.h"
 
 namespace progression {
+namespace keys = shared::keys;
 namespace {
 
 using platform::Color;

@@ -14,11 +14,12 @@
 #include "progression/GameModeSelect.h"
 #include "progression/NewPlaneCountDown.h"
 #include "progression/PlaneSelect.h"
-#include "progression/PrefKeys.h"
+#include "shared/PrefKeys.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
 using namespace progression;
+namespace keys = shared::keys;
 using testing_support::TestWorld;
 
 namespace {

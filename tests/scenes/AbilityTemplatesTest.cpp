@@ -24,9 +24,9 @@
 #include "player/FlameTrails.h"
 #include "player/bulletbehaviour.h"
 #include "player/phoenixTrailParticle.h"
-#include "progression/PrefKeys.h"
 #include "scenes/CollisionLayers.h"
 #include "scenes/PlayerTemplate.h"
+#include "shared/PrefKeys.h"
 
 using namespace platform;
 using testing_support::PlaneWorld;
@@ -52,8 +52,8 @@ struct AbilityWorld : PlaneWorld {
 
     void fire(const char* planeName, const char* skin) {
         auto& prefs = world.engine.prefs();
-        progression::write(prefs, progression::keys::Plane, planeName);
-        progression::write(prefs, progression::keys::Skin, skin);
+        shared::write(prefs, shared::keys::Plane, planeName);
+        shared::write(prefs, shared::keys::Skin, skin);
         pilot->energy = 100.0f;
         pilot->specialmove();
     }
@@ -317,8 +317,8 @@ TEST(AbilityObjects, ThePowerButtonFiresEachPlanesMoveInArcade) {
         SCOPED_TRACE(c.skin);
         testing_support::Arcade arcade;
         auto& prefs = arcade.world.engine.prefs();
-        progression::write(prefs, progression::keys::Plane, c.plane);
-        progression::write(prefs, progression::keys::Skin, c.skin);
+        shared::write(prefs, shared::keys::Plane, c.plane);
+        shared::write(prefs, shared::keys::Skin, c.skin);
         // A finger on the stick and off again: slow motion, and the button shows.
         arcade.pointers.push_back({1, PointerEvent::Action::Down, {200.0f, 200.0f}});
         arcade.frames(1);

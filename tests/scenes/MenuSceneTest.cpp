@@ -11,12 +11,12 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "player/ArcadeFixture.h"
-#include "progression/PrefKeys.h"
 #include "scenes/MenuScene.h"
+#include "shared/PrefKeys.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
-using namespace progression;
+namespace keys = shared::keys;
 
 namespace {
 

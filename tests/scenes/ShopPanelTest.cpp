@@ -17,16 +17,16 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestSupport.h"
 #include "progression/NewShop.h"
-#include "progression/PrefKeys.h"
 #include "scenes/ShopPanel.h"
 #include "scenes/UiBuilder.h"
+#include "shared/PrefKeys.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
 using progression::NewShop;
-using progression::read;
-using progression::write;
-namespace keys = progression::keys;
+using shared::read;
+using shared::write;
+namespace keys = shared::keys;
 
 namespace {
 

@@ -11,15 +11,15 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "player/ArcadeFixture.h"
-#include "progression/PrefKeys.h"
 #include "scenes/CoinTemplate.h"
 #include "scenes/ScoreUi.h"
 #include "scoring/coin.h"
 #include "scoring/coincountmovement.h"
+#include "shared/PrefKeys.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
-using namespace progression;
+namespace keys = shared::keys;
 using testing_support::Arcade;
 using testing_support::TestWorld;
 

@@ -8,7 +8,7 @@
 
 #include "platform/prefs/PreferenceStore.h"
 
-namespace progression {
+namespace shared {
 
 template <typename T>
 struct PrefKey {
@@ -102,4 +102,4 @@ inline constexpr FloatKey PlaneGravityrangemin{"PlaneGravityrangemin"};
 inline constexpr FloatKey PlaneGravityrangemax{"PlaneGravityrangemax"};
 }  // namespace keys
 
-}  // namespace progression
+}  // namespace shared

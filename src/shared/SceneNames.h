@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace scenes {
+namespace shared {
 
 inline constexpr std::string_view kMenu = "Menu";
 inline constexpr std::string_view kArcade = "Arcade";
@@ -11,4 +11,4 @@ inline constexpr std::string_view kCreative = "Creative";
 inline constexpr std::string_view kLocalMultiplayer = "Local Multiplayer";
 inline constexpr std::string_view kSampleScene = "SampleScene";
 
-}  // namespace scenes
+}  // namespace shared
