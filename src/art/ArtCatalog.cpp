@@ -72,9 +72,10 @@ std::vector<Entry> makeEntries() {
         {std::string(names::lock), drawLock, kIconFrame},
         {std::string(names::star), drawStar, kIconFrame},
     };
-    for (const std::string_view plane : kPlaneNames) {
+    for (const shared::PlaneEntry& plane : shared::planes()) {
+        const shared::PowerGlyph glyph = plane.glyph;
         entries.push_back(
-            {names::powerIcon(plane), [plane] { return drawPowerIcon(plane); }, kIconFrame});
+            {names::powerIcon(plane.name), [glyph] { return drawPowerIcon(glyph); }, kIconFrame});
     }
     for (int variant = 0; variant < names::cloudVariants; ++variant) {
         entries.push_back({names::cloud(variant),
@@ -82,9 +83,10 @@ std::vector<Entry> makeEntries() {
                            {{-1.0f, -0.5f, 1.0f, 0.5f}, 256, 128}});
     }
     for (const bool flipped : {false, true}) {
-        for (const std::string_view skin : kSkinNames) {
-            entries.push_back({names::plane(skin, flipped),
-                               [skin, flipped] { return drawPlane(planeStyle(skin), flipped); },
+        for (const shared::SkinPlace& place : shared::allSkins()) {
+            const shared::SkinStyle style = place.skin().style;
+            entries.push_back({names::plane(place.skin().name, flipped),
+                               [style, flipped] { return drawPlane(planeStyle(style), flipped); },
                                kPlaneFrame});
         }
         for (const EnemyColour colour : {EnemyColour::Red, EnemyColour::Blue}) {

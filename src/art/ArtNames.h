@@ -68,13 +68,13 @@ inline constexpr std::string_view giftChestOpen = "ui/gift chest/open";
 inline constexpr std::string_view lock = "ui/lock";
 inline constexpr std::string_view star = "ui/star";
 
-// "icon/<plane>": the power button's glyph for one of kPlaneNames, white.
+// "icon/<plane>": the power button's glyph for a plane of the catalogue, white.
 inline std::string powerIcon(std::string_view plane) {
     return "icon/" + std::string(plane);
 }
 
 // "plane/<skin>", and with "/flipped" the plane mirrored top to bottom for
-// flying leftwards. Skins are listed in kSkinNames.
+// flying leftwards, for every skin of the catalogue.
 inline std::string plane(std::string_view skin, bool flipped = false) {
     return "plane/" + std::string(skin) + (flipped ? "/flipped" : "");
 }

@@ -145,16 +145,34 @@ VectorPicture drawCoinCounter() {
     return pic;
 }
 
+VectorPicture drawPowerIcon(shared::PowerGlyph glyph) {
+    switch (glyph) {
+        case shared::PowerGlyph::Flame:
+            return flameGlyph();
+        case shared::PowerGlyph::Spike:
+            return spikeGlyph();
+        case shared::PowerGlyph::Ring:
+            return ringGlyph();
+        case shared::PowerGlyph::TwoDots:
+            return twoDotsGlyph();
+        case shared::PowerGlyph::Cloud:
+            return cloudGlyph();
+        case shared::PowerGlyph::Blade:
+            return bladeGlyph();
+        case shared::PowerGlyph::Bolt:
+            return drawBoltIcon();
+        case shared::PowerGlyph::Snowflake:
+            return snowflakeGlyph();
+        case shared::PowerGlyph::Feather:
+            return featherGlyph();
+    }
+    return flameGlyph();
+}
+
 VectorPicture drawPowerIcon(std::string_view plane) {
-    if (plane == "boost") return flameGlyph();
-    if (plane == "spike") return spikeGlyph();
-    if (plane == "pulse") return ringGlyph();
-    if (plane == "shotgun") return twoDotsGlyph();
-    if (plane == "smokey") return cloudGlyph();
-    if (plane == "katana") return bladeGlyph();
-    if (plane == "zappy") return drawBoltIcon();
-    if (plane == "ice dragon") return snowflakeGlyph();
-    if (plane == "red phoenix") return featherGlyph();
+    if (const shared::PlaneEntry* entry = shared::findPlane(plane)) {
+        return drawPowerIcon(entry->glyph);
+    }
     platform::Log::warning("art: no power icon for plane \"" + std::string(plane) +
                            "\"; drawing the flame");
     return flameGlyph();

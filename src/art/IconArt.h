@@ -7,6 +7,7 @@
 
 #include "art/PictureFrame.h"
 #include "platform/render/VectorPicture.h"
+#include "shared/PlaneCatalogue.h"
 
 namespace art {
 
@@ -19,9 +20,11 @@ platform::VectorPicture drawCoin();
 // The money read-out's icon: a little stack of coins (icon frame).
 platform::VectorPicture drawCoinCounter();
 
-// The power button's glyph for a plane (icon frame): flame, spike, ring, two
-// dots, cloud, blade, bolt, snowflake, feather for the nine planes in shop
-// order. An unknown plane logs a warning and gives the flame.
+// The power button's glyph (icon frame).
+platform::VectorPicture drawPowerIcon(shared::PowerGlyph glyph);
+
+// The glyph of the catalogue's plane of that name; an unknown plane logs a
+// warning and gives the flame.
 platform::VectorPicture drawPowerIcon(std::string_view plane);
 
 inline constexpr PictureFrame kChestFrame{{-1.0f, -1.0f, 1.0f, 1.0f}, 128, 128};

@@ -16,14 +16,15 @@ using Wings = PlaneStyle::Wings;
 using Tail = PlaneStyle::Tail;
 using Decal = PlaneStyle::Decal;
 using Part = PlaneStyle::Part;
+using Style = shared::SkinStyle;
 
-std::map<std::string, PlaneStyle, std::less<>> makeSkins() {
-    std::map<std::string, PlaneStyle, std::less<>> skins;
+std::map<Style, PlaneStyle> makeSkins() {
+    std::map<Style, PlaneStyle> skins;
 
-    PlaneStyle& boost = skins["boost"];
+    PlaneStyle& boost = skins[Style::Boost];
     boost.parts = {Part::Exhaust};
 
-    PlaneStyle& undead = skins["undead boost"];
+    PlaneStyle& undead = skins[Style::UndeadBoost];
     undead.body = Color::fromHex(0x6f8a6a);
     undead.accent = palette::bone;
     undead.wing = palette::boneShade;
@@ -32,7 +33,7 @@ std::map<std::string, PlaneStyle, std::less<>> makeSkins() {
     undead.decal = Decal::Ribs;
     undead.parts = {Part::Exhaust};
 
-    PlaneStyle& spike = skins["spike"];
+    PlaneStyle& spike = skins[Style::Spike];
     spike.body = palette::teal;
     spike.accent = palette::cream;
     spike.wing = planes::darker(palette::teal, 0.2f);
@@ -41,7 +42,7 @@ std::map<std::string, PlaneStyle, std::less<>> makeSkins() {
     spike.wings = Wings::Dart;
     spike.propeller = false;
 
-    PlaneStyle& spikeDx = skins["spike DX"];
+    PlaneStyle& spikeDx = skins[Style::SpikeDx];
     spikeDx = spike;
     spikeDx.body = palette::sun;
     spikeDx.accent = palette::ink;
@@ -50,7 +51,7 @@ std::map<std::string, PlaneStyle, std::less<>> makeSkins() {
     spikeDx.decal = Decal::Racing;
     spikeDx.parts = {Part::Canards};
 
-    PlaneStyle& batSpike = skins["bat spike"];
+    PlaneStyle& batSpike = skins[Style::BatSpike];
     batSpike = spike;
     batSpike.body = palette::night;
     batSpike.accent = palette::violet;
@@ -60,7 +61,7 @@ std::map<std::string, PlaneStyle, std::less<>> makeSkins() {
     batSpike.decal = Decal::None;
     batSpike.parts = {Part::Ears};
 
-    PlaneStyle& pulse = skins["pulse"];
+    PlaneStyle& pulse = skins[Style::Pulse];
     pulse.body = palette::violet;
     pulse.accent = palette::teal;
     pulse.wing = Color::fromHex(0xb39cf0);
@@ -70,7 +71,7 @@ std::map<std::string, PlaneStyle, std::less<>> makeSkins() {
     pulse.decal = Decal::Ring;
     pulse.propeller = false;
 
-    PlaneStyle& jack = skins["jack-o-pulse"];
+    PlaneStyle& jack = skins[Style::JackOPulse];
     jack = pulse;
     jack.body = palette::pumpkin;
     jack.accent = palette::sun;
@@ -79,7 +80,7 @@ std::map<std::string, PlaneStyle, std::less<>> makeSkins() {
     jack.decal = Decal::Face;
     jack.parts = {Part::Stem};
 
-    PlaneStyle& shotgun = skins["shotgun"];
+    PlaneStyle& shotgun = skins[Style::Shotgun];
     shotgun.body = Color::fromHex(0x8aa65a);
     shotgun.accent = palette::sun;
     shotgun.wing = Color::fromHex(0x6b8744);
@@ -88,7 +89,7 @@ std::map<std::string, PlaneStyle, std::less<>> makeSkins() {
     shotgun.wings = Wings::Straight;
     shotgun.parts = {Part::Barrels};
 
-    PlaneStyle& wizard = skins["wizard shotgun"];
+    PlaneStyle& wizard = skins[Style::WizardShotgun];
     wizard = shotgun;
     wizard.body = Color::fromHex(0x4b3f9e);
     wizard.accent = palette::sun;
@@ -97,7 +98,7 @@ std::map<std::string, PlaneStyle, std::less<>> makeSkins() {
     wizard.decal = Decal::Stars;
     wizard.parts = {Part::Barrels, Part::Hat};
 
-    PlaneStyle& smokey = skins["smokey"];
+    PlaneStyle& smokey = skins[Style::Smokey];
     smokey.body = palette::steel;
     smokey.accent = palette::coral;
     smokey.wing = palette::steelDark;
@@ -106,7 +107,7 @@ std::map<std::string, PlaneStyle, std::less<>> makeSkins() {
     smokey.wings = Wings::Biplane;
     smokey.parts = {Part::Stacks};
 
-    PlaneStyle& phantom = skins["phantom smokey"];
+    PlaneStyle& phantom = skins[Style::PhantomSmokey];
     phantom = smokey;
     phantom.body = palette::ghost;
     phantom.accent = Color::fromHex(0xb7b0f0);
@@ -117,7 +118,7 @@ std::map<std::string, PlaneStyle, std::less<>> makeSkins() {
     phantom.tail = Tail::Wisp;
     phantom.decal = Decal::Spooky;
 
-    PlaneStyle& katana = skins["katana"];
+    PlaneStyle& katana = skins[Style::Katana];
     katana.body = palette::blossom;
     katana.accent = palette::ink;
     katana.wing = palette::steel;
@@ -127,7 +128,7 @@ std::map<std::string, PlaneStyle, std::less<>> makeSkins() {
     katana.decal = Decal::Wrap;
     katana.propeller = false;
 
-    PlaneStyle& death = skins["death katana"];
+    PlaneStyle& death = skins[Style::DeathKatana];
     death = katana;
     death.body = Color::fromHex(0x2a2438);
     death.accent = palette::bone;
@@ -136,7 +137,7 @@ std::map<std::string, PlaneStyle, std::less<>> makeSkins() {
     death.wings = Wings::Scythe;
     death.decal = Decal::Skull;
 
-    PlaneStyle& zappy = skins["zappy"];
+    PlaneStyle& zappy = skins[Style::Zappy];
     zappy.body = palette::sun;
     zappy.accent = palette::teal;
     zappy.wing = palette::gold;
@@ -144,7 +145,7 @@ std::map<std::string, PlaneStyle, std::less<>> makeSkins() {
     zappy.decal = Decal::Bolt;
     zappy.parts = {Part::Coil};
 
-    PlaneStyle& franken = skins["frankenstine zappy"];
+    PlaneStyle& franken = skins[Style::FrankenstineZappy];
     franken = zappy;
     franken.body = palette::slime;
     franken.accent = palette::leaf;
@@ -153,7 +154,7 @@ std::map<std::string, PlaneStyle, std::less<>> makeSkins() {
     franken.decal = Decal::Stitches;
     franken.parts = {Part::Coil, Part::NeckBolts};
 
-    PlaneStyle& dragon = skins["ice dragon"];
+    PlaneStyle& dragon = skins[Style::IceDragon];
     dragon.body = palette::ice;
     dragon.accent = palette::iceDeep;
     dragon.wing = palette::iceDeep;
@@ -166,7 +167,7 @@ std::map<std::string, PlaneStyle, std::less<>> makeSkins() {
     dragon.parts = {Part::Horns};
     dragon.propeller = false;
 
-    PlaneStyle& phoenix = skins["red phoenix"];
+    PlaneStyle& phoenix = skins[Style::RedPhoenix];
     phoenix.body = palette::coral;
     phoenix.accent = palette::flame;
     phoenix.wing = palette::coral;
@@ -199,12 +200,20 @@ PlaneStyle makeEnemy(Color threat) {
 
 }  // namespace
 
-const PlaneStyle& planeStyle(std::string_view skin) {
+const PlaneStyle& planeStyle(shared::SkinStyle style) {
     static const auto skins = makeSkins();
-    if (const auto it = skins.find(skin); it != skins.end()) return it->second;
-    platform::Log::warning("art: no plane skin named \"" + std::string(skin) +
-                           "\"; drawing \"boost\"");
-    return skins.find(std::string_view("boost"))->second;
+    if (const auto it = skins.find(style); it != skins.end()) return it->second;
+    platform::Log::warning("art: no shapes for plane style " +
+                           std::to_string(static_cast<int>(style)) + "; drawing the first");
+    return skins.begin()->second;
+}
+
+const PlaneStyle& planeStyle(std::string_view skin) {
+    if (const auto place = shared::findSkin(skin)) return planeStyle(place->skin().style);
+    const shared::SkinEntry& first = shared::planes().front().skins.front();
+    platform::Log::warning("art: no plane skin named \"" + std::string(skin) + "\"; drawing \"" +
+                           std::string(first.name) + "\"");
+    return planeStyle(first.style);
 }
 
 const PlaneStyle& enemyStyle(EnemyColour colour) {

@@ -1,39 +1,21 @@
 // The look of every skin the shop sells and of the enemy planes: one plane
-// style per name. Spooky skins keep their plane's silhouette (body, nose,
+// style per skin style of the catalogue. Spooky skins keep their plane's silhouette (body, nose,
 // wings and the parts that show its move) and change palette and decals.
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "art/PlaneArt.h"
+#include "shared/PlaneCatalogue.h"
 
 namespace art {
 
-// The nine planes, in shop order; each plane's first skin carries its name.
-inline constexpr std::array<std::string_view, 9> kPlaneNames{
-    "boost", "spike", "pulse", "shotgun", "smokey", "katana", "zappy", "ice dragon", "red phoenix"};
+// The shapes and colours of one of the catalogue's skin styles; a style not
+// drawn here logs a warning and gives the first.
+const PlaneStyle& planeStyle(shared::SkinStyle style);
 
-// All seventeen skins: the nine planes, then the extra skins.
-inline constexpr std::array<std::string_view, 17> kSkinNames{"boost",
-                                                             "spike",
-                                                             "pulse",
-                                                             "shotgun",
-                                                             "smokey",
-                                                             "katana",
-                                                             "zappy",
-                                                             "ice dragon",
-                                                             "red phoenix",
-                                                             "undead boost",
-                                                             "spike DX",
-                                                             "bat spike",
-                                                             "jack-o-pulse",
-                                                             "wizard shotgun",
-                                                             "phantom smokey",
-                                                             "death katana",
-                                                             "frankenstine zappy"};
-
-// The style of a skin; an unknown name logs a warning and gives "boost".
+// The style of the catalogue's skin of that name; an unknown name logs a
+// warning and gives the first skin's.
 const PlaneStyle& planeStyle(std::string_view skin);
 
 enum class EnemyColour { Red, Blue };

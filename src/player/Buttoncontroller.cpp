@@ -1,8 +1,12 @@
 #include "player/Buttoncontroller.h"
 
+#include <iterator>
+#include <optional>
+
 #include "platform/core/Description.h"
 #include "platform/core/Engine.h"
 #include "player/Playercontroller.h"
+#include "shared/PlaneCatalogue.h"
 #include "shared/PrefKeys.h"
 #include "shared/SceneNames.h"
 
@@ -10,16 +14,26 @@ namespace player {
 
 namespace keys = shared::keys;
 
+namespace {
+
+// The icon fields the game rules name, for the catalogue's first nine planes in its order.
+constexpr std::string Buttoncontroller::*kNamedIcons[] = {
+    &Buttoncontroller::boostsprite,  &Buttoncontroller::spikesprite,
+    &Buttoncontroller::pulsesprite,  &Buttoncontroller::shotgunsprite,
+    &Buttoncontroller::smokeysprite, &Buttoncontroller::katanasprite,
+    &Buttoncontroller::zappysprite,  &Buttoncontroller::iceDragonSprite,
+    &Buttoncontroller::redPhoenix,
+};
+
+}  // namespace
+
 std::string* Buttoncontroller::iconFor(std::string_view plane) {
-    const std::pair<const char*, std::string*> icons[] = {
-        {"boost", &boostsprite},     {"spike", &spikesprite},          {"pulse", &pulsesprite},
-        {"shotgun", &shotgunsprite}, {"smokey", &smokeysprite},        {"katana", &katanasprite},
-        {"zappy", &zappysprite},     {"ice dragon", &iceDragonSprite}, {"red phoenix", &redPhoenix},
-    };
-    for (const auto& [name, icon] : icons) {
-        if (plane == name) return icon;
-    }
-    return nullptr;
+    const std::optional<std::size_t> index = shared::planeIndex(plane);
+    if (!index) return nullptr;
+    if (*index < std::size(kNamedIcons)) return &(this->*kNamedIcons[*index]);
+    const std::size_t later = *index - std::size(kNamedIcons);
+    if (laterPlanes.size() <= later) laterPlanes.resize(later + 1);
+    return &laterPlanes[later];
 }
 
 void Buttoncontroller::start() {

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/render/Color.h"
@@ -25,10 +26,12 @@ class Buttoncontroller : public platform::Behaviour {
     platform::Color inactivecolor{0.5f, 0.5f, 0.5f, 1.0f};
     std::string boostsprite, spikesprite, pulsesprite, shotgunsprite, smokeysprite, katanasprite,
         zappysprite, iceDragonSprite, redPhoenix;
+    // The icons of planes the catalogue gained after those nine, in its order.
+    std::vector<std::string> laterPlanes;
     platform::Vec3 leftSideCoordinates;
     platform::Vec3 rightSideCoordinates;
 
-    // The icon field of a plane's name; nothing for an unknown plane.
+    // The icon field of a catalogue plane's name; nothing for any other name.
     std::string* iconFor(std::string_view plane);
 
     void start() override;

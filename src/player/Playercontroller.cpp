@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "localization/I18nTextTranslator.h"
 #include "platform/core/Description.h"
@@ -14,6 +15,7 @@
 #include "player/joystickposition.h"
 #include "scoring/coinspawn.h"
 #include "scoring/money.h"
+#include "shared/PlaneCatalogue.h"
 #include "shared/PrefKeys.h"
 #include "shared/SceneNames.h"
 
@@ -45,6 +47,23 @@ constexpr float kSkyLimitDamage = 20.0f;
 constexpr float kSkyLimitPushDown = -10.0f;
 constexpr float kSelfDestructHealth = -10.0f;
 
+// The animation set fields the game rules name, for the catalogue's first
+// seventeen skins in its order.
+constexpr AnimationSetRef Playercontroller::*kNamedSkinSets[] = {
+    &Playercontroller::boost,     &Playercontroller::boost1,     &Playercontroller::spike,
+    &Playercontroller::spike1,    &Playercontroller::spike2,     &Playercontroller::pulse,
+    &Playercontroller::pulse1,    &Playercontroller::shotgun,    &Playercontroller::shotgun1,
+    &Playercontroller::smokey,    &Playercontroller::smokey1,    &Playercontroller::katana,
+    &Playercontroller::katana1,   &Playercontroller::zappy,      &Playercontroller::zappy1,
+    &Playercontroller::iceDragon, &Playercontroller::redPhoenix,
+};
+
+// The trail a skin flies with; the plain one for a skin the catalogue lacks.
+shared::SkinTrail trailOf(std::string_view skin) {
+    const auto place = shared::findSkin(skin);
+    return place ? place->skin().trail : shared::SkinTrail::Normal;
+}
+
 }  // namespace
 
 float Playercontroller::Vector2tofloat(Vec2 vector2) {
@@ -67,29 +86,12 @@ void Playercontroller::start() {
 }
 
 AnimationSetRef* Playercontroller::animationSetFor(std::string_view skin) {
-    const std::pair<const char*, AnimationSetRef*> sets[] = {
-        {"boost", &boost},
-        {"spike", &spike},
-        {"pulse", &pulse},
-        {"spike DX", &spike1},
-        {"shotgun", &shotgun},
-        {"smokey", &smokey},
-        {"katana", &katana},
-        {"zappy", &zappy},
-        {"undead boost", &boost1},
-        {"frankenstine zappy", &zappy1},
-        {"death katana", &katana1},
-        {"wizard shotgun", &shotgun1},
-        {"phantom smokey", &smokey1},
-        {"bat spike", &spike2},
-        {"jack-o-pulse", &pulse1},
-        {"ice dragon", &iceDragon},
-        {"red phoenix", &redPhoenix},
-    };
-    for (const auto& [name, set] : sets) {
-        if (skin == name) return set;
-    }
-    return nullptr;
+    const auto place = shared::findSkin(skin);
+    if (!place) return nullptr;
+    if (place->overall < std::size(kNamedSkinSets)) return &(this->*kNamedSkinSets[place->overall]);
+    const std::size_t later = place->overall - std::size(kNamedSkinSets);
+    if (laterSkins.size() <= later) laterSkins.resize(later + 1);
+    return &laterSkins[later];
 }
 
 void Playercontroller::chooseAnimationSet() {
@@ -97,13 +99,22 @@ void Playercontroller::chooseAnimationSet() {
     const AnimationSetRef* set = animationSetFor(skin);
     if (!set) return;
     if (animator && *set) animator->setController(*set);
-    if (skin == "wizard shotgun") {
+    if (const Ref<GameObject>* own = trailObject(trailOf(skin))) {
         show(normalTrails, false);
-        show(shotgun1Trails, true);
-    } else if (skin == "ice dragon") {
-        show(normalTrails, false);
-        show(snowTrails, true);
+        show(*own, true);
     }
+}
+
+const Ref<GameObject>* Playercontroller::trailObject(shared::SkinTrail trail) const {
+    switch (trail) {
+        case shared::SkinTrail::Normal:
+            return nullptr;
+        case shared::SkinTrail::Wizard:
+            return &shotgun1Trails;
+        case shared::SkinTrail::Snow:
+            return &snowTrails;
+    }
+    return nullptr;
 }
 
 void Playercontroller::update() {
@@ -220,7 +231,8 @@ void Playercontroller::updateLooks() {
     energy =
         std::clamp(energy + energyrecovery * time().timeScale * time().deltaTime, 0.0f, 100.0f);
     show(damageparticles, health < kDamageSmokeBelow);
-    show(snowTrails, health > kSnowTrailAbove && read(prefs(), keys::Skin) == "ice dragon");
+    show(snowTrails,
+         health > kSnowTrailAbove && trailOf(read(prefs(), keys::Skin)) == shared::SkinTrail::Snow);
 }
 
 void Playercontroller::chooseHitShape() {

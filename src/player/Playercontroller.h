@@ -4,6 +4,9 @@
 // keeps the score read-out and the visible-area bounds up to date.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Template.h"
@@ -17,6 +20,8 @@
 #include "platform/render/Trail.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "player/MoveSet.h"
+#include "shared/PlaneCatalogue.h"
 
 namespace player {
 
@@ -66,6 +71,8 @@ class Playercontroller : public platform::Behaviour {
     Color bulletColor{1.0f, 1.0f, 1.0f, 1.0f};
     AnimationSetRef boost, spike, pulse, spike1, shotgun, smokey, katana, zappy, boost1, zappy1,
         katana1, shotgun1, smokey1, spike2, pulse1, iceDragon, redPhoenix;
+    // The sets of skins the catalogue gained after those seventeen, in its order.
+    std::vector<AnimationSetRef> laterSkins;
     float SlomoCoolDown = 1.0f;
     // The gun and the special moves.
     platform::TemplateRef bulletprefab;
@@ -149,13 +156,13 @@ class Playercontroller : public platform::Behaviour {
     void update() override;
 
     static float Vector2tofloat(Vec2 vector2);
-    // The animation set field of a skin's name; nothing for an unknown skin.
+    // The animation set field of a catalogue skin's name; nothing for any other name.
     AnimationSetRef* animationSetFor(std::string_view skin);
     void enterslomo();
     void exitslowmo();
     // The gun: fires on a steering frame once its cooldown has passed.
     void firebullet(Color color);
-    // The power button: the move of the plane named by "Plane".
+    // The power button: the move the catalogue gives the plane named by "Plane".
     void specialmove();
     void Boost(float magnitude);
     void Shotgun(float magnitude);
@@ -197,6 +204,8 @@ class Playercontroller : public platform::Behaviour {
     void showScore();
     void updateCameraBounds();
     void chooseAnimationSet();
+    // The trail object a skin trail shows instead of normalTrails; nothing for the plain one.
+    const Ref<GameObject>* trailObject(shared::SkinTrail trail) const;
     void gameOverDisplay();
     // Hooks into the coin payout and the game-over banner.
     void payOutCoins(int count);
@@ -204,9 +213,8 @@ class Playercontroller : public platform::Behaviour {
     void punishAboveSkyLimit();
     void explode();
     void showStats(bool shown);
-    bool hasEnergyForMove() const;
-    // A growing sphere on the plane, or nothing without a template.
-    Ref<GameObject> placeSphere(const platform::TemplateRef& recipe);
+
+    MoveSet moves_{*this};
 };
 
 }  // namespace player

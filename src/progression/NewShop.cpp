@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "progression/ShopLayout.h"
+#include "shared/PlaneCatalogue.h"
 #include "shared/PrefKeys.h"
 
 namespace progression {
@@ -36,16 +37,10 @@ constexpr std::string_view kSelectedText = "Selected";
 constexpr std::string_view kNotAvailableText = "Not available";
 constexpr std::string_view kUnknownName = "?";
 
-GameObject* childAt(const GameObject& parent, int index) {
-    const auto& children = parent.children();
-    if (index < 0 || static_cast<std::size_t>(index) >= children.size()) return nullptr;
-    return children[static_cast<std::size_t>(index)];
-}
-
 template <typename T>
-T* partAt(const GameObject& parent, int index) {
-    const GameObject* child = childAt(parent, index);
-    return child ? child->getComponent<T>() : nullptr;
+T* partAt(const GameObject& entry, std::string_view name) {
+    const GameObject* part = entry.child(name);
+    return part ? part->getComponent<T>() : nullptr;
 }
 
 struct EntryParts {
@@ -67,8 +62,8 @@ std::optional<EntryParts> findParts(const GameObject& entry) {
     p.price = partAt<Text>(entry, NewShop::kPriceText);
     p.buy = partAt<Button>(entry, NewShop::kBuyButton);
     p.buyImage = partAt<UiImage>(entry, NewShop::kBuyButton);
-    if (const GameObject* buy = childAt(entry, NewShop::kBuyButton)) {
-        p.buyLabel = partAt<I18nTextTranslator>(*buy, 0);
+    if (const GameObject* buy = entry.child(NewShop::kBuyButton)) {
+        p.buyLabel = buy->getComponentInChildren<I18nTextTranslator>();
     }
     p.coin = partAt<UiImage>(entry, NewShop::kCoinIcon);
     p.frame = partAt<UiImage>(entry, NewShop::kSelectedFrame);
@@ -115,18 +110,27 @@ void NewShop::start() {
         return;
     }
     applyOverrides();
-    if (ShopItemsList.size() > kIceDragon && read(store, keys::HasIceDragon) == kTrue) {
-        ShopItemsList[kIceDragon].isAvailable = true;
+    if (const int dragon = planeNamed(shared::kIceDragon);
+        dragon >= 0 && read(store, keys::HasIceDragon) == kTrue) {
+        ShopItemsList[static_cast<std::size_t>(dragon)].isAvailable = true;
     }
     ShopUpdateCheck();
     ShopInitiate();
     loadArrays();
     for (int i = 0; i < static_cast<int>(ShopItemsList.size()); ++i) {
         GameObject& entry = scene().instantiate(ItemTemplate, {}, 0.0f, ShopScrollView.get());
+        entries_.emplace_back(entry);
         ItemInitiation(i, entry, shown(i));
         ItemUpdate(i, shown(i));
     }
     SaveData();
+}
+
+int NewShop::planeNamed(std::string_view name) const {
+    for (std::size_t i = 0; i < ShopItemsList.size(); ++i) {
+        if (ShopItemsList[i].Name == name) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 bool NewShop::catalogueUsable() const {
@@ -249,7 +253,7 @@ void NewShop::ItemInitiation(int i, GameObject& Item, int /*SNum*/) {
     this->Item = Item;
     const platform::Ref<NewShop> shop(this);
     struct Binding {
-        int child;
+        std::string_view child;
         void (NewShop::*handler)(int);
     };
     for (const Binding& b : {Binding{kBuyButton, &NewShop::OnShopItemBtnClick},
@@ -257,8 +261,8 @@ void NewShop::ItemInitiation(int i, GameObject& Item, int /*SNum*/) {
                              Binding{kPreviousSkinButton, &NewShop::OnLeftSkinBtnClick}}) {
         Button* button = partAt<Button>(Item, b.child);
         if (!button) {
-            Log::error("NewShop: entry " + std::to_string(i) + " has no button at child " +
-                       std::to_string(b.child) + "; that button does nothing");
+            Log::error("NewShop: entry " + std::to_string(i) + " has no button \"" +
+                       std::string(b.child) + "\"; that button does nothing");
             continue;
         }
         button->onClick.add([shop, i, handler = b.handler] {
@@ -276,7 +280,9 @@ void NewShop::ItemUpdate(int i, int SNum) {
                      std::to_string(plane.SkinList.size()) + " skins; nothing changes");
         return;
     }
-    GameObject* entry = ShopScrollView ? childAt(*ShopScrollView, i) : nullptr;
+    GameObject* entry = static_cast<std::size_t>(i) < entries_.size()
+                            ? entries_[static_cast<std::size_t>(i)].get()
+                            : nullptr;
     const std::optional<EntryParts> parts = entry ? findParts(*entry) : std::nullopt;
     if (!parts) {
         Log::error("NewShop: entry " + std::to_string(i) +
@@ -413,11 +419,11 @@ void NewShop::browse(int i, int to) {
 }
 
 void NewShop::NewIceDragon() {
-    grant(kIceDragon, "NewIceDragon");
+    grant(planeNamed(shared::kIceDragon), "NewIceDragon");
 }
 
 void NewShop::NewRedPhoenix() {
-    grant(kRedPhoenix, "NewRedPhoenix");
+    grant(planeNamed(shared::kRedPhoenix), "NewRedPhoenix");
 }
 
 void NewShop::grant(int p, std::string_view what) {

@@ -1,9 +1,9 @@
 // The shop: sells the catalogue's planes and skins for coins and picks the
 // plane and skin to fly with. On creation it brings the stored layout up to
 // the catalogue, builds one entry per plane from ItemTemplate as the children
-// of ShopScrollView, and from then on keeps "BoughtPlanes", "Selected Skin",
-// "Plane" and "Skin" in step with every button. It never reads past the parts
-// the stored lists have, and browsing never leaves a plane's skin list.
+// of ShopScrollView (finding each entry's parts by name), and from then on keeps "BoughtPlanes",
+// "Selected Skin", "Plane" and "Skin" in step with every button. It never reads past the parts the
+// stored lists have, and browsing never leaves a plane's skin list.
 #pragma once
 
 #include <string>
@@ -26,18 +26,16 @@ class NewShop : public platform::Behaviour {
   public:
     SKYLULL_COMPONENT(NewShop)
 
-    // Children of an entry, by index.
-    static constexpr int kNameLabel = 0;
-    static constexpr int kPriceText = 1;
-    static constexpr int kBuyButton = 2;
-    static constexpr int kCoinIcon = 3;
-    static constexpr int kSelectedFrame = 4;
-    static constexpr int kPicture = 5;
-    static constexpr int kNextSkinButton = 6;
-    static constexpr int kPreviousSkinButton = 7;
-    // The event planes the two grants hand out.
-    static constexpr int kIceDragon = 7;
-    static constexpr int kRedPhoenix = 8;
+    // The children an entry made from ItemTemplate must have, by name. The buy
+    // button carries its translated caption somewhere inside it.
+    static constexpr std::string_view kNameLabel = "Name";
+    static constexpr std::string_view kPriceText = "Price";
+    static constexpr std::string_view kBuyButton = "BuyButton";
+    static constexpr std::string_view kCoinIcon = "Coin";
+    static constexpr std::string_view kSelectedFrame = "SelectedFrame";
+    static constexpr std::string_view kPicture = "Picture";
+    static constexpr std::string_view kNextSkinButton = "NextSkin";
+    static constexpr std::string_view kPreviousSkinButton = "PreviousSkin";
     static constexpr std::string_view kNoCoinsTrigger = "NoCoins";
 
     std::vector<ShopItem> ShopItemsList;
@@ -94,6 +92,8 @@ class NewShop : public platform::Behaviour {
     void describe(platform::Description& out) const override;
 
   private:
+    // The index of the plane of that name in ShopItemsList, or -1.
+    int planeNamed(std::string_view name) const;
     // Every plane has a skin; logs an error otherwise.
     bool catalogueUsable() const;
     void applyOverrides();
@@ -110,6 +110,8 @@ class NewShop : public platform::Behaviour {
 
     // The lists hold the stored layout (creation got as far as loading them).
     bool ready_ = false;
+    // Entry i shows plane i.
+    std::vector<platform::Ref<platform::GameObject>> entries_;
 };
 
 }  // namespace progression

@@ -2,16 +2,22 @@
 
 #include "localization/I18nTextTranslator.h"
 #include "progression/Picker.h"
+#include "shared/PlaneCatalogue.h"
 #include "shared/PrefKeys.h"
 
 namespace progression {
 namespace keys = shared::keys;
 
 namespace {
-// The plane at each position; 0 and positions past the list name none.
-const char* planeAt(int position) {
-    constexpr const char* kPlanes[] = {"boost", "spike", "pulse"};
-    return position >= 1 && position <= 3 ? kPlanes[position - 1] : nullptr;
+// The picker offers the catalogue's first planes, one per position from 1.
+constexpr int kPickerPlanes = 3;
+
+// The plane at each position; 0 and positions past the picker's name none.
+const shared::PlaneEntry* planeAt(int position) {
+    const auto& planes = shared::planes();
+    const bool known = position >= 1 && position <= kPickerPlanes &&
+                       static_cast<std::size_t>(position) <= planes.size();
+    return known ? &planes[static_cast<std::size_t>(position - 1)] : nullptr;
 }
 }  // namespace
 
@@ -33,8 +39,8 @@ void PlaneSelect::clickright() {
 }
 
 void PlaneSelect::choose() {
-    if (const char* plane = planeAt(read(prefs(), keys::planenum))) {
-        write(prefs(), keys::Plane, plane);
+    if (const shared::PlaneEntry* plane = planeAt(read(prefs(), keys::planenum))) {
+        write(prefs(), keys::Plane, plane->name);
     }
 }
 

@@ -1,6 +1,5 @@
 // What the shop sells: one ShopItem per plane, each with its skins in order
-// (the first skin carries the plane's name). shopCatalogue() is the game's own
-// list of nine planes and seventeen skins, with prices and starting availability.
+// (the first skin carries the plane's name), with the shop's state of each.
 #pragma once
 
 #include <string>
@@ -31,7 +30,8 @@ struct ShopItem {
     std::vector<progression::Skin> SkinList;
 };
 
-// Catalogue order is part of the saved layout: never reorder, only append.
+// The game's planes, as the plane catalogue lists them: every skin with its
+// price and picture, each plane showing its first skin, the event planes locked.
 std::vector<ShopItem> shopCatalogue();
 
 }  // namespace progression

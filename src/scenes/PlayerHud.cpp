@@ -2,11 +2,11 @@
 
 #include "art/ArtNames.h"
 #include "art/Palette.h"
-#include "art/PlaneSkins.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Slider.h"
 #include "player/energycontroller.h"
 #include "scenes/ArcadeTuning.h"
+#include "shared/PlaneCatalogue.h"
 
 namespace scenes {
 
@@ -76,8 +76,8 @@ PowerButton powerButton(Scene& scene, GameObject& parent, const std::string& nam
     look.inactivecolor = Color::fromHex(0x8d8d9b);
     look.leftSideCoordinates = kPowerButtonLeft;
     look.rightSideCoordinates = kPowerButtonRight;
-    for (const std::string_view plane : art::kPlaneNames) {
-        if (std::string* icon = look.iconFor(plane)) *icon = art::names::powerIcon(plane);
+    for (const shared::PlaneEntry& plane : shared::planes()) {
+        if (std::string* icon = look.iconFor(plane.name)) *icon = art::names::powerIcon(plane.name);
     }
     return {&power, &look};
 }

@@ -2,7 +2,6 @@
 
 #include "art/ArtNames.h"
 #include "art/Palette.h"
-#include "art/PlaneSkins.h"
 #include "art/Sounds.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/SpriteRenderer.h"
@@ -11,6 +10,7 @@
 #include "scenes/ArcadeTuning.h"
 #include "scenes/CollisionLayers.h"
 #include "scenes/PlaneAnimations.h"
+#include "shared/PlaneCatalogue.h"
 
 namespace scenes {
 
@@ -161,9 +161,9 @@ player::Playercontroller& buildPlayer(Scene& scene, Vec2 position, const PlayerF
     pc.frankenstineZapPrefab = frankenstineLightningTemplate();
     pc.iceSpherePrefab = iceSphereTemplate();
     pc.RedPhoenixParticleSystem = buildPhoenixFlame(plane, playerParent).gameObject();
-    for (const std::string_view skin : art::kSkinNames) {
-        if (AnimationSetRef* set = pc.animationSetFor(skin)) {
-            *set = headingAnimation(art::names::plane(skin));
+    for (const shared::SkinPlace& place : shared::allSkins()) {
+        if (AnimationSetRef* set = pc.animationSetFor(place.skin().name)) {
+            *set = headingAnimation(art::names::plane(place.skin().name));
         }
     }
     animator.setController(pc.boost);

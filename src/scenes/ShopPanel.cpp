@@ -1,19 +1,17 @@
 #include "scenes/ShopPanel.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <string>
+#include <string_view>
 
 #include "art/ArtNames.h"
 #include "art/Palette.h"
 #include "platform/core/Scene.h"
-#include "platform/core/Time.h"
 #include "platform/render/Animator.h"
 #include "platform/render/PictureLibrary.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/ScrollView.h"
 #include "progression/NewShop.h"
+#include "progression/NoCoinsFlash.h"
 #include "progression/ShopCatalogue.h"
 #include "scenes/UiBuilder.h"
 #include "scoring/coinindicator.h"
@@ -22,6 +20,7 @@ namespace scenes {
 
 using namespace platform;
 namespace palette = art::palette;
+using progression::NewShop;
 
 namespace {
 
@@ -76,60 +75,11 @@ constexpr float kNoCoinsSwing = 10.0f;
 constexpr float kNoCoinsShakes = 4.0f;
 constexpr Color kNoCoinsColor = palette::threatRed;
 
-// Plays the shop's "NoCoins" trigger on the read-out: a short sideways shake
-// that dies down while the amount flashes from red back to its own colour.
-// The read-out's Animator only carries the trigger; canvas widgets have no
-// sprite for it to animate, so this takes the trigger off it.
-class NoCoinsFlash : public Behaviour {
-  public:
-    SKYLULL_COMPONENT(NoCoinsFlash)
-
-    Ref<Animator> animator;
-    Ref<RectTransform> target;
-    Ref<Text> text;
-    Color restColor = palette::sun;
-    Color flashColor = kNoCoinsColor;
-    float seconds = kNoCoinsSeconds;
-    float amplitude = kNoCoinsSwing;
-    float shakes = kNoCoinsShakes;
-
-    void start() override {
-        if (target) restPosition_ = target->anchoredPosition;
-    }
-
-    void update() override {
-        const std::string_view trigger = progression::NewShop::kNoCoinsTrigger;
-        if (animator && animator->triggerSet(trigger)) {
-            animator->resetTrigger(trigger);
-            elapsed_ = 0.0f;
-            playing_ = true;
-        }
-        if (!playing_) return;
-        // Real time: the menu may be left at any time scale.
-        elapsed_ += time().unscaledDeltaTime;
-        const float t = std::min(elapsed_ / seconds, 1.0f);
-        const float swing = std::sin(2.0f * std::numbers::pi_v<float> * shakes * t);
-        if (target) {
-            target->anchoredPosition = restPosition_ + Vec2{amplitude * (1.0f - t) * swing, 0.0f};
-        }
-        if (text) text->color = Color::lerp(flashColor, restColor, t);
-        if (t >= 1.0f) {
-            if (target) target->anchoredPosition = restPosition_;
-            playing_ = false;
-        }
-    }
-
-  private:
-    Vec2 restPosition_;
-    float elapsed_ = 0.0f;
-    bool playing_ = false;
-};
-
 Placement fromBottom(Vec2 position, Vec2 size) {
     return Placement::at({0.5f, 0.0f}, position, size);
 }
 
-// One shop entry; its children are in the order NewShop finds them by.
+// One shop entry, its parts named as NewShop finds them.
 void buildShopEntry(GameObject& root) {
     Scene& scene = root.scene();
     root.addComponent<RectTransform>().sizeDelta = kCardSize;
@@ -137,38 +87,43 @@ void buildShopEntry(GameObject& root) {
     face.picture = std::string(art::names::panel);
     face.color = kCardColor;
 
-    translatedLabel(scene, root, "Name",
+    translatedLabel(scene, root, std::string(NewShop::kNameLabel),
                     Placement::at({0.5f, 1.0f}, {0.0f, kNameFromTop}, kNameSize), "?", kNameFont,
                     palette::cream);
-    label(scene, root, "Price", fromBottom({kPriceX, kPriceRowY}, kPriceSize), "0", kPriceFont,
-          TextAlignment::MiddleLeft, palette::sun);
-    translatedButton(scene, root, "BuyButton", fromBottom({0.0f, kBuyY}, kBuySize),
-                     std::string(art::names::panel), kBuyColor, "Buy", kBuyFont);
-    image(scene, root, "Coin",
+    label(scene, root, std::string(NewShop::kPriceText),
+          fromBottom({kPriceX, kPriceRowY}, kPriceSize), "0", kPriceFont, TextAlignment::MiddleLeft,
+          palette::sun);
+    translatedButton(scene, root, std::string(NewShop::kBuyButton),
+                     fromBottom({0.0f, kBuyY}, kBuySize), std::string(art::names::panel), kBuyColor,
+                     "Buy", kBuyFont);
+    image(scene, root, std::string(NewShop::kCoinIcon),
           fromBottom({kCoinX, kPriceRowY + (kPriceSize.y - kCoinSize.y) / 2.0f}, kCoinSize),
           std::string(art::names::coinCounter))
         .preserveAspect = true;
-    GameObject& frame = image(scene, root, "SelectedFrame", fromBottom({0.0f, kFrameY}, kFrameSize),
-                              std::string(art::names::panel), palette::sun)
-                            .gameObject();
+    GameObject& frame =
+        image(scene, root, std::string(NewShop::kSelectedFrame),
+              fromBottom({0.0f, kFrameY}, kFrameSize), std::string(art::names::panel), palette::sun)
+            .gameObject();
     image(
         scene, frame, "Inside",
         {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {-2.0f * kFrameWidth, -2.0f * kFrameWidth}},
         std::string(art::names::panel), kCardColor);
     // The picture, name, price and caption are the shop's to fill at every refresh.
-    image(scene, root, "Picture", fromBottom({0.0f, kPictureY}, kPictureSize), {}).preserveAspect =
-        true;
+    image(scene, root, std::string(NewShop::kPicture), fromBottom({0.0f, kPictureY}, kPictureSize),
+          {})
+        .preserveAspect = true;
     struct Browse {
-        const char* name;
+        std::string_view name;
         const char* caption;
         Vec2 anchor;
         float x;
     };
-    for (const Browse& b : {Browse{"NextSkin", "\u203a", {1.0f, 0.0f}, -kBrowseInset},
-                            Browse{"PreviousSkin", "\u2039", {0.0f, 0.0f}, kBrowseInset}}) {
-        auto& browse =
-            button(scene, root, b.name, Placement::at(b.anchor, {b.x, kBrowseY}, kBrowseSize),
-                   std::string(art::names::panel), palette::cream, b.caption, kBrowseFont);
+    for (const Browse& b :
+         {Browse{NewShop::kNextSkinButton, "\u203a", {1.0f, 0.0f}, -kBrowseInset},
+          Browse{NewShop::kPreviousSkinButton, "\u2039", {0.0f, 0.0f}, kBrowseInset}}) {
+        auto& browse = button(
+            scene, root, std::string(b.name), Placement::at(b.anchor, {b.x, kBrowseY}, kBrowseSize),
+            std::string(art::names::panel), palette::cream, b.caption, kBrowseFont);
         browse.gameObject().child("Text")->getComponent<Text>()->color = palette::ink;
     }
 }
@@ -184,11 +139,15 @@ GameObject& buildWallet(Scene& scene, GameObject& panel) {
                         kWalletFont, TextAlignment::MiddleLeft, palette::sun);
     money.gameObject().addComponent<scoring::coinindicator>().text = money;
     auto& noCoins = wallet.addComponent<Animator>();
-    auto& flash = wallet.addComponent<NoCoinsFlash>();
+    auto& flash = wallet.addComponent<progression::NoCoinsFlash>();
     flash.animator = noCoins;
     flash.target = wallet.getComponent<RectTransform>();
     flash.text = money;
     flash.restColor = money.color;
+    flash.flashColor = kNoCoinsColor;
+    flash.seconds = kNoCoinsSeconds;
+    flash.amplitude = kNoCoinsSwing;
+    flash.shakes = kNoCoinsShakes;
     return wallet;
 }
 

@@ -13,6 +13,7 @@
 #include "art/PlaneSkins.h"
 #include "platform/core/Log.h"
 #include "platform/render/PictureLibrary.h"
+#include "shared/PlaneCatalogue.h"
 
 namespace art {
 namespace {
@@ -92,11 +93,13 @@ TEST_F(ArtCatalogTest, EveryPictureDrawsWithoutComplaint) {
 
 TEST_F(ArtCatalogTest, ScenesFindEveryPlaneIconAndEnemyByItsName) {
     std::vector<std::string> wanted;
-    for (const std::string_view skin : kSkinNames) {
-        wanted.push_back(names::plane(skin));
-        wanted.push_back(names::plane(skin, true));
+    for (const shared::SkinPlace& place : shared::allSkins()) {
+        wanted.push_back(names::plane(place.skin().name));
+        wanted.push_back(names::plane(place.skin().name, true));
     }
-    for (const std::string_view plane : kPlaneNames) wanted.push_back(names::powerIcon(plane));
+    for (const shared::PlaneEntry& plane : shared::planes()) {
+        wanted.push_back(names::powerIcon(plane.name));
+    }
     for (const EnemyColour colour : {EnemyColour::Red, EnemyColour::Blue}) {
         wanted.push_back(names::enemy(colour));
         wanted.push_back(names::enemy(colour, true));
@@ -106,7 +109,9 @@ TEST_F(ArtCatalogTest, ScenesFindEveryPlaneIconAndEnemyByItsName) {
 
 TEST_F(ArtCatalogTest, EverySkinLooksDifferent) {
     std::vector<std::string> planes;
-    for (const std::string_view skin : kSkinNames) planes.push_back(names::plane(skin));
+    for (const shared::SkinPlace& place : shared::allSkins()) {
+        planes.push_back(names::plane(place.skin().name));
+    }
     planes.push_back(names::enemy(EnemyColour::Red));
     planes.push_back(names::enemy(EnemyColour::Blue));
     for (std::size_t i = 0; i < planes.size(); ++i) {
@@ -119,8 +124,8 @@ TEST_F(ArtCatalogTest, EverySkinLooksDifferent) {
 
 TEST_F(ArtCatalogTest, FlippedPlanesAreMirroredTopToBottom) {
     std::vector<std::pair<std::string, std::string>> pairs;
-    for (const std::string_view skin : kSkinNames) {
-        pairs.emplace_back(names::plane(skin), names::plane(skin, true));
+    for (const shared::SkinPlace& place : shared::allSkins()) {
+        pairs.emplace_back(names::plane(place.skin().name), names::plane(place.skin().name, true));
     }
     for (const EnemyColour colour : {EnemyColour::Red, EnemyColour::Blue}) {
         pairs.emplace_back(names::enemy(colour), names::enemy(colour, true));

@@ -66,7 +66,7 @@ inline constexpr platform::Color kBoostTrail{1.0f, 0.5f, 0.0f, 1.0f};
 
 struct MovesWorld {
     TestWorld world;
-    player::Playercontroller* pilot = nullptr;
+    platform::Ref<player::Playercontroller> pilot;
 
     MovesWorld() {
         platform::GameObject& parent = scene().createObject("PlayerParent");
@@ -102,7 +102,7 @@ struct MovesWorld {
         platform::GameObject& flame = scene().createObject("Flame", &o);
         flame.addComponent<player::FlameTrails>().player = o;
         pc.RedPhoenixParticleSystem = flame;
-        pilot = &pc;
+        pilot = pc;
         frames(1);
     }
 

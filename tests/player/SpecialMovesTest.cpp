@@ -205,16 +205,21 @@ TEST(SpecialMoves, TheKatanaStaysATenthOfASecondOverTheTimeScaleOfGameTime) {
         w.pc().specialmove();
         w.frames(1);
         ASSERT_EQ(w.alive("Swords(Clone)"), 1);
-        auto& looks = *w.scene().find("Swords(Clone)")->getComponent<Animator>();
-        EXPECT_TRUE(looks.triggerSet("Enter normal"));
+        const Ref<Animator> looks = w.scene().find("Swords(Clone)")->getComponent<Animator>();
+        EXPECT_TRUE(looks->triggerSet("Enter normal"));
         const int stay = static_cast<int>(std::lround(6.0f / (s * s)));
         const int fade = static_cast<int>(std::lround(1.8f / (s * s)));
         w.frames(stay - 2);
         SCOPED_TRACE(s);
         EXPECT_EQ(w.alive("Swords(Clone)"), 1);
-        EXPECT_FALSE(looks.triggerSet("Exit animation"));
-        w.frames(3);
-        EXPECT_TRUE(looks.triggerSet("Exit animation"));
+        ASSERT_TRUE(looks);
+        EXPECT_FALSE(looks->triggerSet("Exit animation"));
+        // The exit comes within three frames, while the swords are still there.
+        for (int frame = 0; frame < 3 && !looks->triggerSet("Exit animation"); ++frame) {
+            w.frames(1);
+            ASSERT_TRUE(looks) << "the swords went before their exit";
+        }
+        EXPECT_TRUE(looks->triggerSet("Exit animation"));
         w.frames(fade + 2);
         EXPECT_EQ(w.alive("Swords(Clone)"), 0);
     }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "localization/Fontcontroller.h"
@@ -19,6 +20,7 @@
 #include "progression/ShopLayout.h"
 #include "scenes/ShopPanel.h"
 #include "scenes/UiBuilder.h"
+#include "shared/PlaneCatalogue.h"
 #include "shared/PrefKeys.h"
 #include "support/TestWorld.h"
 
@@ -36,6 +38,11 @@ constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 const std::string kFreshBought = "10,000,00,00,00,00,00,0,0";
 const std::string kFreshShown = "0,0,0,0,0,0,0,0,0";
+// The layouts here are written for the catalogue's first nine planes; planes
+// added after them are appended and change none of these layouts' meaning.
+constexpr std::size_t kLayoutPlanes = 9;
+const int kIceDragon = static_cast<int>(shared::planeIndex(shared::kIceDragon).value());
+const int kRedPhoenix = static_cast<int>(shared::planeIndex(shared::kRedPhoenix).value());
 
 // A canvas with the shop panel in it; the shop is created by the first frame,
 // so a test fills the store between making the scene and open().
@@ -48,7 +55,9 @@ struct ShopScene {
         canvas.addComponent<localization::Fontcontroller>();
         GameObject& panel = scenes::widget(
             scene, canvas, "Panel", scenes::Placement::at({0.5f, 0.5f}, {}, {700.0f, 400.0f}));
-        scenes::buildShopPanel(scene, panel);
+        scenes::buildShopPanel(scene, panel)
+            .getComponent<NewShop>()
+            ->ShopItemsList.resize(kLayoutPlanes);
     }
 
     PreferenceStore& store() { return world.engine.prefs(); }
@@ -65,11 +74,11 @@ struct ShopScene {
         write(store(), keys::NumberOfSkins, 17);
     }
 
-    GameObject& part(int plane, int child) {
+    GameObject& part(int plane, std::string_view child) {
         GameObject& entry = *shop().ShopScrollView->children().at(static_cast<std::size_t>(plane));
-        return *entry.children().at(static_cast<std::size_t>(child));
+        return *entry.child(child);
     }
-    bool shown(int plane, int child) { return part(plane, child).activeSelf(); }
+    bool shown(int plane, std::string_view child) { return part(plane, child).activeSelf(); }
     const std::string& name(int plane) {
         return part(plane, NewShop::kNameLabel)
             .getComponent<localization::I18nTextTranslator>()
@@ -77,9 +86,7 @@ struct ShopScene {
     }
     const std::string& caption(int plane) {
         return part(plane, NewShop::kBuyButton)
-            .children()
-            .front()
-            ->getComponent<localization::I18nTextTranslator>()
+            .getComponentInChildren<localization::I18nTextTranslator>()
             ->TextId;
     }
     const std::string& price(int plane) {
@@ -89,10 +96,10 @@ struct ShopScene {
         return shown(plane, NewShop::kNextSkinButton) && shown(plane, NewShop::kPreviousSkinButton);
     }
     // Clicks as a finger would: a hidden or disabled button does nothing.
-    bool click(int plane, int child) {
+    bool click(int plane, std::string_view child) {
         return part(plane, child).getComponent<platform::Button>()->click();
     }
-    void press(int plane, int child) {
+    void press(int plane, std::string_view child) {
         ASSERT_TRUE(click(plane, child)) << "plane " << plane << " child " << child;
         world.frames(1);
     }
@@ -179,7 +186,7 @@ TEST(NewShop, BrowsingThePlaneInUseWrapsAndEquipsOnlyOwnedSkins) {
     s.lay("10,101,00,00,00,00,00,0,0", kFreshShown, "spike");
     s.open();
     struct Step {
-        int button;
+        std::string_view button;
         int index;
         const char* skinKey;
         const char* caption;
@@ -269,20 +276,20 @@ TEST(NewShop, GrantedEventPlanesAreInUseAndNeverShowBrowseButtons) {
         };
     };
     const Case cases[] = {
-        {"ice dragon granted now", NewShop::kIceDragon,
+        {"ice dragon granted now", kIceDragon,
          [](ShopScene& s) {
              s.open();
              s.shop().NewIceDragon();
              EXPECT_TRUE(Log::contains(LogLevel::Info, "Shop Data Temp: 1"));
              s.world.frames(1);
          }},
-        {"red phoenix granted now", NewShop::kRedPhoenix,
+        {"red phoenix granted now", kRedPhoenix,
          [](ShopScene& s) {
              s.open();
              s.shop().NewRedPhoenix();
              s.world.frames(1);
          }},
-        {"red phoenix granted in an earlier session", NewShop::kRedPhoenix,
+        {"red phoenix granted in an earlier session", kRedPhoenix,
          earlier("10,000,00,00,00,00,00,0,1", "red phoenix")},
     };
     for (const Case& c : cases) {
@@ -307,10 +314,10 @@ TEST(NewShop, TheIceDragonIsOnSaleWhenTheStoreSaysSo) {
     ShopScene s;
     write(s.store(), keys::HasIceDragon, "true");
     s.open();
-    EXPECT_EQ(s.caption(NewShop::kIceDragon), "Buy");
-    EXPECT_EQ(s.name(NewShop::kIceDragon), "ice dragon");
-    EXPECT_TRUE(s.shown(NewShop::kIceDragon, NewShop::kPriceText));
-    EXPECT_EQ(s.caption(NewShop::kRedPhoenix), "Not available");
+    EXPECT_EQ(s.caption(kIceDragon), "Buy");
+    EXPECT_EQ(s.name(kIceDragon), "ice dragon");
+    EXPECT_TRUE(s.shown(kIceDragon, NewShop::kPriceText));
+    EXPECT_EQ(s.caption(kRedPhoenix), "Not available");
 }
 
 TEST(NewShop, OlderAndSmallerLayoutsAreUpgradedOnceAndASecondCreationChangesNothing) {

@@ -2,11 +2,12 @@
 // conversions, the catalogue-growth steps and the split of the stored lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include <algorithm>
-
+#include "art/ArtCatalog.h"
 #include "art/ArtNames.h"
 #include "progression/ShopCatalogue.h"
 #include "progression/ShopLayout.h"
@@ -14,7 +15,13 @@
 namespace progression {
 namespace {
 
-const std::vector<ShopItem> kCatalogue = shopCatalogue();
+// The layouts here are written for the catalogue's first nine planes; planes
+// added after them are appended and change none of these layouts' meaning.
+const std::vector<ShopItem> kCatalogue = [] {
+    std::vector<ShopItem> first = shopCatalogue();
+    first.resize(9);
+    return first;
+}();
 const std::string kFreshBought = "10,000,00,00,00,00,00,0,0";
 const std::string kFreshShown = "0,0,0,0,0,0,0,0,0";
 
@@ -50,23 +57,50 @@ TEST(ShopLayout, TheFirstLayoutOwnsOnlyTheFirstSkinOfTheFirstPlane) {
     EXPECT_EQ(firstLayout({}), ShopLayout{});
 }
 
-TEST(ShopLayout, TheCatalogueSellsSkinsThePlayerAndTheArtKnow) {
-    ASSERT_EQ(kCatalogue.size(), 9u);
-    EXPECT_EQ(totalSkins(kCatalogue), 17);
-    for (std::size_t i = 0; i < kCatalogue.size(); ++i) {
-        EXPECT_EQ(kCatalogue[i].Name, art::kPlaneNames[i]);
-        EXPECT_EQ(kCatalogue[i].SkinList.front().Name, kCatalogue[i].Name);
-        EXPECT_EQ(kCatalogue[i].isAvailable, i < 7) << kCatalogue[i].Name;
-        for (const Skin& skin : kCatalogue[i].SkinList) {
-            EXPECT_NE(std::find(art::kSkinNames.begin(), art::kSkinNames.end(), skin.Name),
-                      art::kSkinNames.end())
-                << skin.Name;
+TEST(ShopLayout, TheCatalogueKeepsThePlanesAndSkinsStoredLayoutsWereMadeFor) {
+    // Every stored "BoughtPlanes" and "Selected Skin" counts planes and skins
+    // in this order; the older-layout conversion relies on planes 1 and 2.
+    struct Plane {
+        const char* name;
+        std::vector<std::string> skins;
+        bool forSale;
+    };
+    const Plane laidOut[] = {
+        {"boost", {"boost", "undead boost"}, true},
+        {"spike", {"spike", "spike DX", "bat spike"}, true},
+        {"pulse", {"pulse", "jack-o-pulse"}, true},
+        {"shotgun", {"shotgun", "wizard shotgun"}, true},
+        {"smokey", {"smokey", "phantom smokey"}, true},
+        {"katana", {"katana", "death katana"}, true},
+        {"zappy", {"zappy", "frankenstine zappy"}, true},
+        {"ice dragon", {"ice dragon"}, false},
+        {"red phoenix", {"red phoenix"}, false},
+    };
+    const std::vector<ShopItem> catalogue = shopCatalogue();
+    ASSERT_GE(catalogue.size(), std::size(laidOut));
+    for (std::size_t i = 0; i < std::size(laidOut); ++i) {
+        const ShopItem& item = catalogue[i];
+        EXPECT_EQ(item.Name, laidOut[i].name);
+        EXPECT_EQ(item.isAvailable, laidOut[i].forSale) << item.Name;
+        std::vector<std::string> skins;
+        for (const Skin& skin : item.SkinList) skins.push_back(skin.Name);
+        EXPECT_EQ(skins, laidOut[i].skins) << item.Name;
+    }
+    EXPECT_EQ(catalogue[0].SkinList[0].Price, 0) << "the first plane is free";
+}
+
+TEST(ShopLayout, EveryPlaneOfTheShopShowsItsOwnPicturesAndStartsOnItsFirstSkin) {
+    for (const ShopItem& item : shopCatalogue()) {
+        ASSERT_FALSE(item.SkinList.empty()) << item.Name;
+        EXPECT_EQ(item.SkinList.front().Name, item.Name);
+        EXPECT_EQ(item.Skin, item.Name);
+        EXPECT_EQ(item.Price, item.SkinList.front().Price) << item.Name;
+        for (const Skin& skin : item.SkinList) {
             EXPECT_EQ(skin.Image, art::names::plane(skin.Name));
+            const auto& drawn = art::pictureNames();
+            EXPECT_NE(std::find(drawn.begin(), drawn.end(), skin.Image), drawn.end()) << skin.Name;
         }
     }
-    EXPECT_EQ(kCatalogue[0].SkinList[0].Price, 0);
-    EXPECT_EQ(kCatalogue[1].SkinList[1].Name, "spike DX");
-    EXPECT_EQ(kCatalogue[2].Name, "pulse");
 }
 
 TEST(ShopLayout, OlderShopFlagsBecomeFivePlanePartsWhateverTheyHold) {

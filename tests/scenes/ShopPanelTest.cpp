@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "art/ArtCatalog.h"
 #include "art/Palette.h"
@@ -19,6 +20,7 @@
 #include "progression/NewShop.h"
 #include "scenes/ShopPanel.h"
 #include "scenes/UiBuilder.h"
+#include "shared/PlaneCatalogue.h"
 #include "shared/PrefKeys.h"
 #include "support/TestWorld.h"
 
@@ -52,15 +54,15 @@ struct Menu {
     }
     PreferenceStore& store() { return world.engine.prefs(); }
     NewShop& shop() { return *world.scene().findComponent<NewShop>(); }
-    GameObject& part(int plane, int child) {
+    GameObject& part(int plane, std::string_view child) {
         GameObject& entry = *shop().ShopScrollView->children().at(static_cast<std::size_t>(plane));
-        return *entry.children().at(static_cast<std::size_t>(child));
+        return *entry.child(child);
     }
     GameObject& object(const std::string& name) { return *world.scene().find(name); }
     Rect rectOf(GameObject& o) { return o.getComponent<RectTransform>()->rect(); }
     std::string shownText(GameObject& o) { return o.getComponent<Text>()->text; }
     std::string caption(int plane) {
-        return shownText(*part(plane, NewShop::kBuyButton).children().front());
+        return part(plane, NewShop::kBuyButton).getComponentInChildren<Text>()->text;
     }
     std::string table(const std::string& id) { return localization::I18n::Fields(store()).at(id); }
     void tap(Vec2 at) {
@@ -68,7 +70,7 @@ struct Menu {
         router.routePointers(world.scene(), {ui_test::up(1, at.x, at.y)});
         world.frames(1);
     }
-    void tap(int plane, int child) { tap(rectOf(part(plane, child)).centre()); }
+    void tap(int plane, std::string_view child) { tap(rectOf(part(plane, child)).centre()); }
     void drag(Vec2 from, Vec2 to) {
         router.routePointers(world.scene(), {ui_test::down(1, from.x, from.y)});
         for (int step = 1; step <= 10; ++step) {
@@ -188,7 +190,8 @@ TEST(ShopPanel, TheSelectedCardIsFramedAndALockedPlaneIsASilhouette) {
     menu.object("ShopScrollView").getComponent<ScrollView>()->scrollBy({-2000.0f, 0.0f});
     menu.world.frames(1);
     screen.draw(menu.world.scene());
-    const Rect locked = menu.rectOf(menu.part(NewShop::kIceDragon, NewShop::kPicture));
+    const int dragon = static_cast<int>(shared::planeIndex(shared::kIceDragon).value());
+    const Rect locked = menu.rectOf(menu.part(dragon, NewShop::kPicture));
     EXPECT_EQ(count(locked, bright), 0);
     EXPECT_GT(count(locked, black), 50);
 }
