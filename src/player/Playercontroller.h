@@ -17,6 +17,7 @@
 #include "platform/render/Trail.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "scoring/PlayerView.h"
 
 namespace player {
 
@@ -28,7 +29,7 @@ using platform::GameObject;
 using platform::Ref;
 using platform::Vec2;
 
-class Playercontroller : public platform::Behaviour {
+class Playercontroller : public platform::Behaviour, public scoring::PlayerView {
   public:
     SKYLULL_COMPONENT(Playercontroller)
 
@@ -171,7 +172,7 @@ class Playercontroller : public platform::Behaviour {
     void checkForWarp();
 
     // A hit: the game slows down and recovers over damageslomolength.
-    void damageslomo();
+    void damageslomo() override;
     void selfDestruct();
     void Pause();
     void Resume();
@@ -181,9 +182,18 @@ class Playercontroller : public platform::Behaviour {
     void Closedsettings();
     void resetBannerAdShown();
     // Points for a kill, and coins into the player's money.
-    void addscore(int add);
+    void addscore(int add) override;
     void addmoney(int value);
     void onTriggerEnter(const platform::Contact& contact) override;
+
+    // What the enemies and the scoring see.
+    float currentHealth() const override { return health; }
+    void takeDamage(float amount) override { health -= amount; }
+    scoring::MoveStates moveStates() const override { return {smokeying, spiking, pulsing}; }
+    int currentScore() const override { return score; }
+    scoring::CameraBounds cameraBounds() const override {
+        return {cameraleftbound, camerarightbound, camerabottombound, cameratopbound};
+    }
 
     void describe(platform::Description& out) const override;
 
