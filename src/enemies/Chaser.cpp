@@ -6,9 +6,11 @@
 #include "enemies/Freeze.h"
 #include "enemies/Homing.h"
 #include "platform/core/Description.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "player/Playercontroller.h"
+#include "scoring/Combo.h"
+#include "shared/SceneNames.h"
 
 namespace enemies {
 
@@ -26,12 +28,12 @@ void Chaser::Frozen(float duration) {
     startSequence(freezeFor(*this, missilerb, frozen, icePuff, duration));
 }
 
-player::Playercontroller* Chaser::targetPlayer() {
-    auto* pc = player ? player->getComponent<player::Playercontroller>() : nullptr;
+scoring::PlayerView* Chaser::targetPlayer() {
+    auto* pc = player ? player->getComponent<scoring::PlayerView>() : nullptr;
     if ((!pc || !missilerb) && !warned_) {
         warned_ = true;
         platform::Log::warning(std::string(typeName()) + " on \"" + gameObject().name +
-                               "\": needs a rigid body and a player with a Playercontroller; "
+                               "\": needs a rigid body and a player to chase; "
                                "it does not fly");
     }
     return missilerb ? pc : nullptr;
@@ -56,6 +58,13 @@ void Chaser::chase(float headingOffset) {
         std::atan2(here.y - targetpos.y, here.x - targetpos.x) * platform::kDegreesPerRadian +
         headingOffset;
     gameObject().transform().setRotation(direction);
+}
+
+void Chaser::dropCombo() {
+    if (engine().activeSceneName() != shared::kArcade) return;
+    if (auto* combo = combocontroller ? combocontroller->getComponent<scoring::Combo>() : nullptr) {
+        combo->dropcombo();
+    }
 }
 
 void Chaser::describeFlight(platform::Description& out) const {

@@ -8,10 +8,7 @@
 #include "enemies/Threat.h"
 #include "platform/core/Template.h"
 #include "platform/physics/Rigidbody.h"
-
-namespace player {
-class Playercontroller;
-}
+#include "scoring/PlayerView.h"
 
 namespace enemies {
 
@@ -60,11 +57,14 @@ class Chaser : public Threat {
     platform::GameObject* spawnCopy(const platform::TemplateRef& recipe, const char* what);
     // The target player, or nothing (with one warning) when the chaser lacks
     // a body or a player to chase.
-    player::Playercontroller* targetPlayer();
+    scoring::PlayerView* targetPlayer();
     // One frame of the homing law toward the target player: the flight state
     // is measured; unless frozen, the velocity is stepped and the nose turned
     // to the bearing plus `headingOffset` degrees.
     void chase(float headingOffset);
+    // What every hit on the player does to the chain: in "Arcade" the
+    // scene's combo ends at once.
+    void dropCombo();
     // The flight fields, for state dumps.
     void describeFlight(platform::Description& out) const;
 

@@ -4,7 +4,6 @@
 #include "platform/core/Description.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "player/Playercontroller.h"
 
 namespace enemies {
 
@@ -16,9 +15,9 @@ void EdgeIndicator::warnOnce(std::string_view problem) {
 }
 
 std::optional<bool> EdgeIndicator::followTarget() {
-    auto* pc = player ? player->getComponent<player::Playercontroller>() : nullptr;
+    auto* pc = player ? player->getComponent<scoring::PlayerView>() : nullptr;
     if (!pc) {
-        warnOnce("no player with a Playercontroller to take the screen from");
+        warnOnce("no player to take the screen from");
         return std::nullopt;
     }
     const VisibleArea area = VisibleArea::of(*pc);

@@ -5,13 +5,13 @@
 #include "enemies/Aim.h"
 #include "enemies/Planephysics.h"
 #include "platform/core/Description.h"
-#include "player/Playercontroller.h"
+#include "scoring/PlayerView.h"
 
 namespace enemies {
 
 namespace {
 bool isPlane(const platform::GameObject& object) {
-    return object.getComponent<player::Playercontroller>() || object.getComponent<Planephysics>();
+    return object.getComponent<scoring::PlayerView>() || object.getComponent<Planephysics>();
 }
 }  // namespace
 

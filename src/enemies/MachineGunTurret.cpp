@@ -1,11 +1,11 @@
 #include "enemies/MachineGunTurret.h"
 
 #include "enemies/Aim.h"
+#include "enemies/Projectile.h"
 #include "platform/core/Description.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/render/SpriteRenderer.h"
-#include "player/bulletbehaviour.h"
 
 namespace enemies {
 
@@ -33,14 +33,10 @@ void MachineGunTurret::firebullet(platform::Color colour) {
         platform::GameObject& shot =
             scene().instantiate(bulletprefab, muzzle->transform().position(), 0.0f);
         bullet = shot;
-        auto* b = shot.getComponent<player::bulletbehaviour>();
+        auto* b = shot.getComponent<Projectile>();
         if (!b) continue;
-        b->owner = gameObject();
+        b->takeShotOrders({gameObject(), direction, range, speed, randspeed});
         if (auto* sprite = shot.getComponent<platform::SpriteRenderer>()) sprite->color = colour;
-        b->direction = direction;
-        b->range = range;
-        b->speed = speed;
-        b->randSpeed = randspeed;
     }
     bulletcooldowntimer = 0.0f;
 }

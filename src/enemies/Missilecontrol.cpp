@@ -9,7 +9,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "player/Playercontroller.h"
+#include "scoring/PlayerView.h"
 #include "shared/PrefKeys.h"
 #include "shared/SceneNames.h"
 
@@ -37,15 +37,15 @@ void Missilecontrol::update() {
         terminalvelocity = read(prefs(), keys::MissileTermvel);
         gravity = read(prefs(), keys::MissileGravity);
     }
-    auto* pc = player ? player->getComponent<player::Playercontroller>() : nullptr;
+    auto* pc = player ? player->getComponent<scoring::PlayerView>() : nullptr;
     if (!pc || !missileprefab) {
         if (!warned_) {
             warned_ = true;
             platform::Log::warning("Missilecontrol on \"" + gameObject().name +
-                                   "\": needs a player with a Playercontroller and a missile "
+                                   "\": needs a player and a missile "
                                    "template; no missiles are spawned");
         }
-    } else if (spawnrequirement <= static_cast<float>(pc->score)) {
+    } else if (spawnrequirement <= static_cast<float>(pc->currentScore())) {
         // Drawn anew every frame: once past spawnrate - spawnrandom a missile
         // comes with even odds each frame, at the latest just past spawnrate.
         if (spawntimer > spawnrate + spawnrandom * static_cast<float>(coinFlip())) spawn();
@@ -56,13 +56,12 @@ void Missilecontrol::update() {
 }
 
 void Missilecontrol::spawn() {
-    auto* pc = player ? player->getComponent<player::Playercontroller>() : nullptr;
-    if (!pc || !missileprefab) {
+    if (!player || !player->getComponent<scoring::PlayerView>() || !missileprefab) {
         platform::Log::warning("Missilecontrol on \"" + gameObject().name +
                                "\": spawn() needs a player and a missile template");
         return;
     }
-    const platform::Vec2 at = pc->gameObject().transform().position().xy();
+    const platform::Vec2 at = player->transform().position().xy();
     // Only x and y: the copy keeps the depth the spawner was given.
     const platform::Vec2 placed = spawnPositionAround(at, spawnZone);
     position.x = placed.x;

@@ -26,7 +26,7 @@ class Missilecontrol : public platform::Behaviour {
     platform::TemplateRef explosionprefab;
     // The object carrying the scoring::Combo; handed over in "Arcade" only.
     platform::Ref<platform::GameObject> combocontroller;
-    // The player's plane (carries a Playercontroller).
+    // The player's plane (carries the scoring::PlayerView).
     platform::Ref<platform::GameObject> player;
     platform::TemplateRef icePuff;
     // x and y of the last spawn point; z is the depth of every missile.

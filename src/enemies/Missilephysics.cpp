@@ -5,17 +5,13 @@
 #include <string_view>
 
 #include "enemies/Planephysics.h"
+#include "enemies/PlayerAbility.h"
 #include "platform/core/Description.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Shape.h"
 #include "platform/render/SpriteRenderer.h"
-#include "player/Playercontroller.h"
-#include "player/iceSphere.h"
-#include "player/katanaSwords.h"
-#include "player/pulsesphere.h"
-#include "scoring/Combo.h"
 #include "shared/SceneNames.h"
 
 namespace enemies {
@@ -50,8 +46,8 @@ void Missilephysics::onTriggerEnter(const Contact& contact) {
     // Independent tests in a fixed order: a missile destroyed by one test is
     // still here until the frame ends, so the later tests still run.
     if (onscreen) {
-        auto* hit = other.getComponent<player::Playercontroller>();
-        if (hit && !hit->smokeying) hitPlayer(*hit);
+        auto* hit = other.getComponent<scoring::PlayerView>();
+        if (hit && !hit->moveStates().smokeying) hitPlayer(*hit);
         if (other.getComponent<Planephysics>()) selfDestruct();
         if (auto* missile = other.getComponent<Missilephysics>()) {
             selfDestruct();
@@ -62,35 +58,28 @@ void Missilephysics::onTriggerEnter(const Contact& contact) {
             contact.otherShape.setEnabled(false);
             if (!missile->onscreen) missile->selfDestruct();
         }
-        if (other.name == "Spiketip(Clone)") selfDestruct();
-        if (other.getComponent<player::katanaSwords>()) selfDestruct();
-        if (other.getComponent<player::pulsesphere>() && missilerb) {
+        if (other.name == kSpikeTipName) selfDestruct();
+        const std::optional<AbilityEffect> ability = abilityEffectOf(other);
+        if (ability == AbilityEffect::Slay) selfDestruct();
+        if (ability == AbilityEffect::Shove && missilerb) {
             const float d = std::max(distancetotarget, kPulseNearestDistance);
             missilerb->addImpulse(gameObject().transform().right() * (-kPulseShove / d));
         }
-        if (other.getComponent<player::iceSphere>()) Frozen(kIceSphereFreeze);
+        if (ability == AbilityEffect::Freeze) Frozen(kIceSphereFreeze);
     }
     if (other.tag == "ground") selfDestruct();
 }
 
-void Missilephysics::hitPlayer(player::Playercontroller& hit) {
-    hit.health -= damage;
-    if (engine().activeSceneName() == shared::kArcade) dropCombo();
+void Missilephysics::hitPlayer(scoring::PlayerView& hit) {
+    hit.takeDamage(damage);
+    dropCombo();
     explode();
     // The slow-down goes to the missile's own target, the health loss to the
     // plane it touched; with one player they are the same.
-    if (auto* target = player ? player->getComponent<player::Playercontroller>() : nullptr) {
+    if (auto* target = player ? player->getComponent<scoring::PlayerView>() : nullptr) {
         target->damageslomo();
     }
     scene().destroy(gameObject());
-}
-
-void Missilephysics::dropCombo() {
-    auto* combo = combocontroller ? combocontroller->getComponent<scoring::Combo>() : nullptr;
-    if (!combo) return;
-    combo->combocount = 0;
-    combo->combotimer = 0.0f;
-    combo->combotimelimit = combo->combotimelimitdefault;
 }
 
 void Missilephysics::selfDestruct() {

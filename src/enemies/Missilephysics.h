@@ -10,10 +10,7 @@
 #include "platform/core/Sequence.h"
 #include "platform/core/Template.h"
 #include "platform/physics/Rigidbody.h"
-
-namespace player {
-class Playercontroller;
-}
+#include "scoring/PlayerView.h"
 
 namespace enemies {
 
@@ -45,8 +42,7 @@ class Missilephysics : public Chaser {
     void describe(platform::Description& out) const override;
 
   private:
-    void hitPlayer(player::Playercontroller& hit);
-    void dropCombo();
+    void hitPlayer(scoring::PlayerView& hit);
     void explode();
 };
 

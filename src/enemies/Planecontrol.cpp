@@ -10,7 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/text/Rounding.h"
-#include "player/Playercontroller.h"
+#include "scoring/PlayerView.h"
 #include "shared/PrefKeys.h"
 #include "shared/SceneNames.h"
 
@@ -56,16 +56,16 @@ void Planecontrol::update() {
         terminalvelocityrange = kArcadeTerminalVelocity;
         gravityrange = kArcadeGravity;
     }
-    auto* pc = player ? player->getComponent<player::Playercontroller>() : nullptr;
+    auto* pc = player ? player->getComponent<scoring::PlayerView>() : nullptr;
     if (!pc || !missileprefab) {
         if (!warned_) {
             warned_ = true;
             platform::Log::warning("Planecontrol on \"" + gameObject().name +
-                                   "\": needs a player with a Playercontroller and a plane "
+                                   "\": needs a player and a plane "
                                    "template; no planes are spawned");
         }
     } else {
-        const float score = static_cast<float>(pc->score);
+        const float score = static_cast<float>(pc->currentScore());
         if (spawnrequirement <= score && enemyclonecount < score + 1.0f && spawntimer > spawnrate &&
             enemyclonecount < kMostPlanes) {
             spawn();
@@ -76,14 +76,13 @@ void Planecontrol::update() {
 }
 
 void Planecontrol::spawn() {
-    auto* pc = player ? player->getComponent<player::Playercontroller>() : nullptr;
-    if (!pc || !missileprefab) {
+    if (!player || !player->getComponent<scoring::PlayerView>() || !missileprefab) {
         platform::Log::warning("Planecontrol on \"" + gameObject().name +
                                "\": spawn() needs a player and a plane template");
         return;
     }
     platform::Random& random = platform::Random::global();
-    const Vec2 at = pc->gameObject().transform().position().xy();
+    const Vec2 at = player->transform().position().xy();
     // Only x and y: the copy keeps the depth the spawner was given.
     const platform::Vec2 placed = spawnPositionAround(at, spawnZone);
     position.x = placed.x;

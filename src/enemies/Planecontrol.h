@@ -28,7 +28,7 @@ class Planecontrol : public platform::Behaviour {
     platform::Ref<platform::GameObject> combocontroller;
     platform::TemplateRef smallExplosionPrefab;
     platform::TemplateRef icePuff;
-    // The player's plane (carries a Playercontroller).
+    // The player's plane (carries the scoring::PlayerView).
     platform::Ref<platform::GameObject> player;
     // Handed over in "Arcade" only.
     platform::TemplateRef coinprefab;

@@ -2,19 +2,16 @@
 
 #include <string_view>
 
+#include "enemies/HealthBar.h"
 #include "enemies/Missilephysics.h"
 #include "enemies/Planecontrol.h"
+#include "enemies/PlayerAbility.h"
+#include "enemies/Projectile.h"
 #include "platform/core/Description.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/SpriteRenderer.h"
-#include "player/Playercontroller.h"
-#include "player/bulletbehaviour.h"
-#include "player/energycontroller.h"
-#include "player/iceSphere.h"
-#include "player/katanaSwords.h"
-#include "player/pulsesphere.h"
 #include "scoring/Combo.h"
 #include "scoring/KillCredit.h"
 #include "shared/SceneNames.h"
@@ -32,12 +29,8 @@ constexpr float kPulseShove = 5.0f;
 // Bouncing off the ground or "space": the new upward speed and what it costs.
 constexpr float kBounceSpeed = 2.0f;
 constexpr float kBounceCost = 20.0f;
-// The bar's value sources (player::energycontroller) for the two variants.
-constexpr int kRedBar = 3;
-constexpr int kBlueBar = 4;
 // The sprite of a shotgun pellet, which also pops and knocks the plane back.
 constexpr std::string_view kShotgunBulletPicture = "Shotgun bullet";
-constexpr std::string_view kSpikeTipName = "Spiketip(Clone)";
 // The missile's heading plus 360: the same nose toward the player, but in
 // [0, 360], which the shape choice and the animation rely on.
 constexpr float kHeadingOffset = 180.0f;
@@ -49,22 +42,24 @@ void Planephysics::start() {
     GameObject* bar = spawnCopy(healthbarprefab, "healthbarprefab");
     if (!bar) return;
     healthbar = *bar;
-    if (auto* follow = bar->getComponent<player::energycontroller>()) {
-        if (red || blue) follow->valuesource = red ? kRedBar : kBlueBar;
-        follow->plane = gameObject();
+    if (auto* follow = bar->getComponent<HealthBar>()) {
+        const PlaneVariant variant = red    ? PlaneVariant::Red
+                                     : blue ? PlaneVariant::Blue
+                                            : PlaneVariant::Plain;
+        follow->followPlane(gameObject(), variant);
     } else {
         platform::Log::warning("Planephysics on \"" + gameObject().name +
-                               "\": the health bar carries no energycontroller");
+                               "\": the health bar carries no bar behaviour");
     }
 }
 
 void Planephysics::update() {
-    player::Playercontroller* target = targetPlayer();
+    scoring::PlayerView* target = targetPlayer();
     if (target) {
         chase(kHeadingOffset);
         if (animator) animator->setFloat("Player direction", direction);
         pickShape();
-        platform::show(healthbar, !(target->health < 0.0f));
+        platform::show(healthbar, !(target->currentHealth() < 0.0f));
     }
     if (health <= 0.0f) Destruct();
 }
@@ -94,11 +89,12 @@ void Planephysics::firstTriggerCase(GameObject& other) {
         lasthitbyplayer = "missile";
         Destruct();
     }
-    if (auto* hit = other.getComponent<player::Playercontroller>(); hit && !hit->smokeying) {
-        if (hit->spiking) {
+    if (auto* hit = other.getComponent<scoring::PlayerView>();
+        hit && !hit->moveStates().smokeying) {
+        if (hit->moveStates().spiking) {
             lasthitbyplayer = "bullet";
             Destruct();
-        } else if (!hit->pulsing) {
+        } else if (!hit->moveStates().pulsing) {
             ramPlayer(*hit);
         }
     }
@@ -106,22 +102,23 @@ void Planephysics::firstTriggerCase(GameObject& other) {
         ramPlane(*plane, "bullet");
         explode(true);
     }
-    if (auto* bullet = other.getComponent<player::bulletbehaviour>()) {
-        health -= bullet->damage;
+    if (auto* bullet = other.getComponent<Projectile>()) {
+        health -= bullet->hitDamage();
         lasthitbyplayer = "bullet";
         const auto* sprite = other.getComponent<platform::SpriteRenderer>();
         if (sprite && sprite->picture == kShotgunBulletPicture) {
             spawnCopy(smallExplosionPrefab, "smallExplosionPrefab");
             if (missilerb) {
-                missilerb->addImpulse(gameObject().transform().right() * -bullet->knockback);
+                missilerb->addImpulse(gameObject().transform().right() * -bullet->hitKnockback());
             }
         }
     }
-    if (other.name == kSpikeTipName || other.getComponent<player::katanaSwords>()) {
+    const std::optional<AbilityEffect> ability = abilityEffectOf(other);
+    if (other.name == kSpikeTipName || ability == AbilityEffect::Slay) {
         lasthitbyplayer = "bullet";
         Destruct();
     }
-    if (other.getComponent<player::iceSphere>()) Frozen(kIceSphereFreeze);
+    if (ability == AbilityEffect::Freeze) Frozen(kIceSphereFreeze);
     incollision = true;
 }
 
@@ -142,7 +139,8 @@ void Planephysics::onCollisionEnter(const Contact& contact) {
         ramPlane(*plane, onscreen ? "bullet" : "plane");
         if (onscreen) explode(true);
     }
-    if (other.getComponent<player::pulsesphere>()) shove();
+    const std::optional<AbilityEffect> ability = abilityEffectOf(other);
+    if (ability == AbilityEffect::Shove) shove();
     if (other.tag == "ground") {
         lasthitbyplayer = "bullet";
         bounce(kBounceSpeed);
@@ -151,30 +149,25 @@ void Planephysics::onCollisionEnter(const Contact& contact) {
         lasthitbyplayer = "bullet";
         bounce(-kBounceSpeed);
     }
-    if (other.getComponent<player::katanaSwords>()) {
+    if (ability == AbilityEffect::Slay) {
         lasthitbyplayer = "bullet";
         Destruct();
     }
 }
 
 void Planephysics::onCollisionStay(const Contact& contact) {
-    if (contact.other.getComponent<player::pulsesphere>()) shove();
+    if (abilityEffectOf(contact.other) == AbilityEffect::Shove) shove();
 }
 
-void Planephysics::ramPlayer(player::Playercontroller& hit) {
-    hit.health -= damage;
+void Planephysics::ramPlayer(scoring::PlayerView& hit) {
+    hit.takeDamage(damage);
     health -= damage;
     lasthitbyplayer = "player";
-    if (engine().activeSceneName() == shared::kArcade) {
-        if (auto* combo =
-                combocontroller ? combocontroller->getComponent<scoring::Combo>() : nullptr) {
-            combo->dropcombo();
-        }
-    }
+    dropCombo();
     explode(true);
     // The slow-down goes to the plane's own target, the health loss to the
     // plane it touched; with one player they are the same.
-    if (auto* target = player ? player->getComponent<player::Playercontroller>() : nullptr) {
+    if (auto* target = player ? player->getComponent<scoring::PlayerView>() : nullptr) {
         target->damageslomo();
     }
 }
@@ -200,7 +193,7 @@ void Planephysics::Destruct() {
     destructed_ = true;
     explode(true);
     if (healthbar) scene().destroy(*healthbar);
-    if (auto* target = player ? player->getComponent<player::Playercontroller>() : nullptr) {
+    if (auto* target = player ? player->getComponent<scoring::PlayerView>() : nullptr) {
         const bool arcade = engine().activeSceneName() == shared::kArcade;
         auto* combo = combocontroller ? combocontroller->getComponent<scoring::Combo>() : nullptr;
         scoring::creditKill(*target, combo, lasthitbyplayer, arcade);

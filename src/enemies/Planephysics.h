@@ -17,10 +17,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/Shape.h"
 #include "platform/render/Animator.h"
-
-namespace player {
-class Playercontroller;
-}
+#include "scoring/PlayerView.h"
 
 namespace enemies {
 
@@ -35,7 +32,7 @@ class Planephysics : public Chaser {
     platform::Ref<platform::Shape> frontcollider;
     platform::Ref<platform::Shape> sidecollider;
     float health = 0.0f;
-    // A floating bar carrying a player::energycontroller, copied on creation.
+    // A floating bar carrying a HealthBar behaviour, copied on creation.
     platform::TemplateRef healthbarprefab;
     platform::Ref<platform::GameObject> healthbar;
     // The spawner object (carries a Planecontrol); its count drops on death.
@@ -71,7 +68,7 @@ class Planephysics : public Chaser {
     void pickShape();
     void firstTriggerCase(platform::GameObject& other);
     void secondTriggerCase(platform::GameObject& other);
-    void ramPlayer(player::Playercontroller& hit);
+    void ramPlayer(scoring::PlayerView& hit);
     void ramPlane(Planephysics& other, const char* credit);
     void bounce(float upward);
     void shove();

@@ -14,7 +14,7 @@ namespace enemies {
 
 class Threat : public platform::Behaviour {
   public:
-    // The target player's plane (carries a Playercontroller).
+    // The target player's plane (carries the scoring::PlayerView).
     platform::Ref<platform::GameObject> player;
     // Written every frame by the threat's indicator: true while the threat lies
     // inside the player's visible rectangle, edges included.

@@ -1,11 +1,11 @@
-// The visible rectangle around a player's plane, as its Playercontroller
-// computes it every frame, and the two questions the off-screen indicators
+// The visible rectangle around a player's plane, as the player computes it
+// every frame, and the two questions the off-screen indicators
 // ask of it: is a point on screen (a point exactly on an edge is), and where
 // is the nearest point of the rectangle shrunk by an inset.
 #pragma once
 
 #include "platform/core/Math.h"
-#include "player/Playercontroller.h"
+#include "scoring/PlayerView.h"
 
 namespace enemies {
 
@@ -15,8 +15,9 @@ struct VisibleArea {
     float bottom = 0.0f;
     float top = 0.0f;
 
-    static VisibleArea of(const player::Playercontroller& pc) {
-        return {pc.cameraleftbound, pc.camerarightbound, pc.camerabottombound, pc.cameratopbound};
+    static VisibleArea of(const scoring::PlayerView& player) {
+        const scoring::CameraBounds b = player.cameraBounds();
+        return {b.left, b.right, b.bottom, b.top};
     }
 
     bool contains(platform::Vec2 p) const {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <iterator>
 
-#include "localization/I18nTextTranslator.h"
 #include "platform/core/Description.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -13,7 +12,6 @@
 #include "player/ScreenWrap.h"
 #include "player/bulletbehaviour.h"
 #include "player/joystickposition.h"
-#include "scoring/coinspawn.h"
 #include "scoring/money.h"
 #include "shared/PlaneCatalogue.h"
 #include "shared/PrefKeys.h"
@@ -27,18 +25,8 @@ namespace keys = shared::keys;
 
 namespace {
 
-// The single-precision pi the heading is computed with.
-constexpr float kPi = 3.1415927f;
-// A body at rest has this speed for the drag's division, and no drag.
-constexpr float kRestingSpeed = 0.01f;
-// A terminal velocity of 0 (an unset creative key) would divide by zero: the
-// drag then uses this, which holds the plane almost still instead of
-// sending its velocity to infinity.
-constexpr float kSmallestTerminalVelocity = 0.01f;
 // Trail colours switch to the boost gradient above terminal speed plus this.
 constexpr float kBoostTrailMargin = 0.01f;
-constexpr float kFixedStepAtFullSpeed = 0.02f;
-constexpr float kSlowMotionPitchDrop = -0.05f;
 constexpr float kDamageSmokeBelow = 50.0f;
 constexpr float kSnowTrailAbove = 50.0f;
 constexpr float kGroundDamage = 20.0f;
@@ -46,6 +34,9 @@ constexpr float kGroundBounceSpeed = 2.0f;
 constexpr float kSkyLimitDamage = 20.0f;
 constexpr float kSkyLimitPushDown = -10.0f;
 constexpr float kSelfDestructHealth = -10.0f;
+// A continue revives the plane with both bars full.
+constexpr float kRevivedHealth = 100.0f;
+constexpr float kRevivedEnergy = 100.0f;
 
 // The animation set fields the game rules name, for the catalogue's first
 // seventeen skins in its order.
@@ -65,10 +56,6 @@ shared::SkinTrail trailOf(std::string_view skin) {
 }
 
 }  // namespace
-
-float Playercontroller::Vector2tofloat(Vec2 vector2) {
-    return std::sqrt(vector2.x * vector2.x + vector2.y * vector2.y);
-}
 
 void Playercontroller::start() {
     time().timeScale = 1.0f;
@@ -119,12 +106,14 @@ const Ref<GameObject>* Playercontroller::trailObject(shared::SkinTrail trail) co
 
 void Playercontroller::update() {
     if (!ispaused) readStick();
-    fly();
+    fly(playerrb.get(), time().deltaTime);
+    recover(time().deltaTime);
     updateLooks();
-    chooseHitShape();
+    chooseHitShape(frontcollider.get(), sidecollider.get());
     showScore();
     updateCameraBounds();
-    if (health < 0.0f) gameOverDisplay();
+    if (health < 0.0f)
+        gameOverDisplay(prefs(), engine().activeSceneName() == shared::kArcade, score);
     if (engine().activeSceneName() == shared::kArcade) punishAboveSkyLimit();
 }
 
@@ -136,60 +125,30 @@ void Playercontroller::readStick() {
     } else {
         release();
     }
-    const std::string_view sceneName = engine().activeSceneName();
-    time().fixedDeltaTime = time().timeScale * kFixedStepAtFullSpeed;
-    if (audiosource) audiosource->pitch = 1.0f + (1.0f - time().timeScale) * kSlowMotionPitchDrop;
+    followTimeScale(time(), audiosource.get());
     if (animator) animator->setFloat("Player direction", playerdir);
-    if (sceneName == shared::kLocalMultiplayer) {
+    if (engine().activeSceneName() == shared::kLocalMultiplayer) {
         checkForWarp();
-        SlomoQuota = std::clamp(SlomoQuota, 0.0f, 1.0f);
-        if (SlomoQuotaIndicator) SlomoQuotaIndicator->fillAmount = SlomoQuota;
+        showQuota(SlomoQuotaIndicator.get());
     }
 }
 
 void Playercontroller::steer(float h, float v) {
     const std::string_view sceneName = engine().activeSceneName();
     if (sceneName == shared::kArcade || sceneName == shared::kCreative) {
-        if (slomostate) {
-            exitslowmo();
-            if (maincameragameobject) {
-                if (auto* camera = maincameragameobject->getComponent<Cameracontroller>()) {
-                    camera->bgmexitslomo();
-                }
-            }
-        }
-        slomostate = false;
+        speedUp(time(), audiosource.get(), camera());
         show(pausebutton, false);
-        time().timeScale = slomocounter;
     }
     show(powerbutton, false);
-    joystickpos = {h, v};
-    gameObject().transform().setRotation(playerdir);
-    // Heading from the stick; H = 0 makes the quotient infinite, which atan
-    // turns into straight up or down.
-    const float a = std::atan(v / h) * 180.0f / kPi;
-    playerdir = h < 0.0f ? a - 180.0f : a;
-    if (playerdir <= 0.0f) playerdir += 360.0f;
+    FlightModel::steer({h, v}, gameObject().transform());
     firebullet(bulletColor);
-    if (sceneName == shared::kLocalMultiplayer) {
-        isControlling = true;
-        SlomoQuota += time().deltaTime / SlomoCoolDown;
-    }
+    if (sceneName == shared::kLocalMultiplayer) takeTheStick(time().deltaTime);
 }
 
 void Playercontroller::release() {
     const std::string_view sceneName = engine().activeSceneName();
     if (sceneName == shared::kArcade || sceneName == shared::kCreative) {
-        if (!slomostate) {
-            enterslomo();
-            if (maincameragameobject) {
-                if (auto* camera = maincameragameobject->getComponent<Cameracontroller>()) {
-                    camera->bgmenterslomo();
-                }
-            }
-        }
-        slomostate = true;
-        time().timeScale = slowdownfactor;
+        slowDown(time(), audiosource.get(), camera());
     }
     bool sideKnown = false;
     if (Joystickposition) {
@@ -203,25 +162,6 @@ void Playercontroller::release() {
     powerbuttonactive = energy >= powerconsumption;
 }
 
-void Playercontroller::fly() {
-    const float dt = time().deltaTime;
-    acceleration = {joystickpos.x * maxaccelleration, joystickpos.y * maxaccelleration - gravity};
-    const Vec2 v = playerrb ? playerrb->velocity() : Vec2{};
-    const float s = Vector2tofloat(v);
-    velocity = s;
-    resistance = acceleration * (s / std::max(terminalvelocity, kSmallestTerminalVelocity));
-    airresistance = Vector2tofloat(resistance);
-    if (velocity == 0.0f) velocity = kRestingSpeed;
-    // The drag of one frame never takes more than the plane's speed: with a
-    // tiny terminal velocity it would otherwise flip the velocity each frame,
-    // growing until it is infinite. With sane values it never comes close.
-    const float drag = std::min(airresistance * dt, s);
-    if (playerrb) playerrb->setVelocity(v + acceleration * dt - v * (drag / velocity));
-
-    slomocounter += (1.0f / damageslomolength) * dt;
-    slomocounter = std::clamp(slomocounter, std::min(slowdownfactor, 1.0f), 1.0f);
-}
-
 void Playercontroller::updateLooks() {
     if (trail) {
         trail->gradient =
@@ -233,23 +173,6 @@ void Playercontroller::updateLooks() {
     show(damageparticles, health < kDamageSmokeBelow);
     show(snowTrails,
          health > kSnowTrailAbove && trailOf(read(prefs(), keys::Skin)) == shared::SkinTrail::Snow);
-}
-
-void Playercontroller::chooseHitShape() {
-    const float d = playerdir;
-    auto pick = [this](bool front) {
-        if (frontcollider) frontcollider->setEnabled(front);
-        if (sidecollider) sidecollider->setEnabled(!front);
-    };
-    if (d >= 45.0f && d < 135.0f) {
-        pick(true);
-    } else if (d >= 135.0f && d < 215.0f) {
-        pick(false);
-    } else if (d >= 215.0f && d < 270.0f) {
-        pick(true);
-    } else if (d < 45.0f || (d >= 270.0f && d < 315.0f)) {
-        pick(false);
-    }
 }
 
 void Playercontroller::showScore() {
@@ -271,11 +194,15 @@ void Playercontroller::updateCameraBounds() {
 }
 
 void Playercontroller::enterslomo() {
-    if (audiosource) audiosource->playOneShot(enterslomosound, 1.0f);
+    playEnterCue(audiosource.get());
 }
 
 void Playercontroller::exitslowmo() {
-    if (audiosource) audiosource->playOneShot(exitslomosound, 1.0f);
+    playExitCue(audiosource.get());
+}
+
+Cameracontroller* Playercontroller::camera() const {
+    return maincameragameobject ? maincameragameobject->getComponent<Cameracontroller>() : nullptr;
 }
 
 void Playercontroller::checkForWarp() {
@@ -284,7 +211,7 @@ void Playercontroller::checkForWarp() {
 }
 
 void Playercontroller::damageslomo() {
-    slomocounter = slowdownfactor;
+    hitSlowDown();
 }
 
 void Playercontroller::selfDestruct() {
@@ -321,74 +248,38 @@ void Playercontroller::punishAboveSkyLimit() {
     damageslomo();
 }
 
-void Playercontroller::gameOverDisplay() {
-    const bool arcade = engine().activeSceneName() == shared::kArcade;
-    if (arcade) {
-        const bool record = read(prefs(), keys::Highscore) <= static_cast<float>(score);
-        if (record) write(prefs(), keys::Highscore, static_cast<float>(score));
-        if (I18nTextmanager) {
-            if (auto* caption = I18nTextmanager->getComponent<localization::I18nTextTranslator>()) {
-                caption->newhighscore = record;
-            }
-        }
-        if (!gameovercoinsspawned) {
-            payOutCoins(continuedGame ? score - oldScore : score);
-            gameovercoinsspawned = true;
-        }
-        show(coincount, true);
-    }
-    show(gameoverobjects, true);
-    if (arcade && !bannerAdShown) {
-        showGameOverBanner();
-        bannerAdShown = true;
-    }
-    show(gameUI, false);
-    show(healthbar, false);
-    show(energybar, false);
-}
-
 void Playercontroller::Pause() {
-    show(pausemenu, true);
-    time().timeScale = 0.0f;
-    ispaused = true;
+    pause(time());
 }
 
 void Playercontroller::Resume() {
-    show(pausemenu, false);
-    time().timeScale = slowdownfactor;
-    ispaused = false;
+    resume(time(), slowdownfactor);
 }
 
 void Playercontroller::reloadscene() {
-    time().timeScale = 1.0f;
-    engine().loadScene(engine().activeSceneName());
+    restart(engine());
 }
 
 void Playercontroller::menuscene() {
-    time().timeScale = 1.0f;
-    engine().loadScene(shared::kMenu);
-}
-
-void Playercontroller::showStats(bool shown) {
-    show(statsmenu, shown);
-    show(Xval, shown);
-    show(Yval, shown);
+    backToMenu(engine());
 }
 
 void Playercontroller::Showstats() {
-    isstats = !isstats;
-    showStats(isstats);
+    toggleStats();
 }
 
 void Playercontroller::Closedsettings() {
     maxaccelleration = read(prefs(), keys::Maxacc);
     terminalvelocity = read(prefs(), keys::Termvel);
     gravity = read(prefs(), keys::Gravity);
-    showStats(isstats);
+    showStats();
 }
 
-void Playercontroller::resetBannerAdShown() {
-    bannerAdShown = false;
+void Playercontroller::continueGame() {
+    health = kRevivedHealth;
+    energy = kRevivedEnergy;
+    time().timeScale = slowdownfactor;
+    GameOverFlow::continueGame(score);
 }
 
 void Playercontroller::addscore(int add) {
@@ -398,21 +289,6 @@ void Playercontroller::addscore(int add) {
 void Playercontroller::addmoney(int value) {
     scoring::addmoney(prefs(), value);
 }
-
-void Playercontroller::payOutCoins(int count) {
-    auto* launcher = coinspawn ? coinspawn->getComponent<scoring::coinspawn>() : nullptr;
-    if (!launcher) {
-        if (count > 0) {
-            platform::Log::warning("Playercontroller: no coin payout launcher on coinspawn; " +
-                                   std::to_string(count) + " coins not paid out");
-        }
-        return;
-    }
-    launcher->spawncoin(count);
-}
-
-// The advertising banner comes with the rewards.
-void Playercontroller::showGameOverBanner() {}
 
 void Playercontroller::describe(platform::Description& out) const {
     out.field("maxaccelleration", maxaccelleration);

@@ -1,7 +1,11 @@
-// The player's plane: reads the stick, turns the plane, drops the game into
-// slow motion when the stick is let go, turns stick position into velocity
-// with thrust, gravity and drag, recovers from hits and regains energy, and
-// keeps the score read-out and the visible-area bounds up to date.
+// The player's plane, as the scenes, the enemies and the dumps know it. Each
+// frame it reads the stick and drives its parts in order: the flight model,
+// slow motion, the looks (trail, smoke, energy), the hit shape, the score
+// read-out, the visible-area bounds and, once the health is below 0, the
+// game-over flow. It takes the ground's and the sky limit's damage and, in
+// local multiplayer, the other player's bullets. The fields of its parts are
+// its own (FlightModel, SlowMotion, GameOverFlow, PauseMenu), under the names
+// the game rules give them.
 #pragma once
 
 #include <string_view>
@@ -22,6 +26,11 @@
 #include "platform/ui/UiImage.h"
 #include "player/MoveSet.h"
 #include "shared/PlaneCatalogue.h"
+#include "player/FlightModel.h"
+#include "player/GameOverFlow.h"
+#include "player/PauseMenu.h"
+#include "player/SlowMotion.h"
+#include "scoring/PlayerView.h"
 
 namespace player {
 
@@ -33,7 +42,12 @@ using platform::GameObject;
 using platform::Ref;
 using platform::Vec2;
 
-class Playercontroller : public platform::Behaviour {
+class Playercontroller : public platform::Behaviour,
+                         public scoring::PlayerView,
+                         public FlightModel,
+                         public SlowMotion,
+                         public GameOverFlow,
+                         public PauseMenu {
   public:
     SKYLULL_COMPONENT(Playercontroller)
 
@@ -41,12 +55,7 @@ class Playercontroller : public platform::Behaviour {
     Ref<platform::Rigidbody> playerrb;
     Ref<platform::Camera> Maincamera;
     Ref<platform::Joystick> joystick;
-    float maxaccelleration = 0.0f;
-    float terminalvelocity = 0.0f;
-    float gravity = 0.0f;
     Ref<platform::Animator> animator;
-    float slowdownfactor = 0.0f;
-    float damageslomolength = 2.0f;
     Ref<platform::Trail> trail;
     ColorGradient normalgradient;
     ColorGradient boostgradient;
@@ -64,8 +73,6 @@ class Playercontroller : public platform::Behaviour {
     Ref<platform::Shape> sidecollider;
     Ref<platform::Text> scoretext;
     Ref<platform::AudioSource> audiosource;
-    ClipRef enterslomosound;
-    ClipRef exitslomosound;
     Ref<GameObject> maincameragameobject;
     Ref<GameObject> Joystickposition;
     Color bulletColor{1.0f, 1.0f, 1.0f, 1.0f};
@@ -73,7 +80,6 @@ class Playercontroller : public platform::Behaviour {
         katana1, shotgun1, smokey1, spike2, pulse1, iceDragon, redPhoenix;
     // The sets of skins the catalogue gained after those seventeen, in its order.
     std::vector<AnimationSetRef> laterSkins;
-    float SlomoCoolDown = 1.0f;
     // The gun and the special moves.
     platform::TemplateRef bulletprefab;
     platform::TemplateRef shotgunbulletprefab;
@@ -100,49 +106,21 @@ class Playercontroller : public platform::Behaviour {
     ClipRef shotsound;
     ClipRef powersound;
     Ref<platform::UiImage> SlomoQuotaIndicator;
-    // Damage and game over.
+    // Damage: above this height in "Arcade" the plane is hurt and pushed down.
     float skyLimit = 0.0f;
     platform::TemplateRef explosionPrefab;
-    Ref<GameObject> gameoverobjects;
-    Ref<GameObject> gameUI;
-    Ref<GameObject> healthbar;
-    Ref<GameObject> energybar;
-    Ref<GameObject> coincount;
-    Ref<GameObject> coinspawn;
-    Ref<GameObject> I18nTextmanager;
-    Ref<GameObject> GameOverBanner;
-    Ref<GameObject> pausemenu;
-    Ref<GameObject> statsmenu;
-    Ref<GameObject> Xval;
-    Ref<GameObject> Yval;
 
-    // Flight state, refreshed every frame.
-    Vec2 joystickpos;
-    Vec2 acceleration;
-    float velocity = 0.0f;
-    Vec2 resistance;
-    float airresistance = 0.0f;
-    float playerdir = 0.0f;
-    float slomocounter = 1.0f;
-    bool slomostate = false;
+    // Refreshed every frame.
     bool powerbuttonactive = false;
-    bool ispaused = false;
     int score = 0;
     float cameratopbound = 0.0f;
     float camerabottombound = 0.0f;
     float cameraleftbound = 0.0f;
     float camerarightbound = 0.0f;
-    bool isControlling = false;
-    float SlomoQuota = 0.0f;
     // Special-move states that enemy contacts read.
     bool smokeying = false;
     bool spiking = false;
     bool pulsing = false;
-    bool gameovercoinsspawned = false;
-    bool continuedGame = false;
-    int oldScore = 0;
-    bool bannerAdShown = false;
-    bool isstats = false;
     // What the gun and the moves last made.
     Ref<GameObject> bullet;
     float bulletcooldowntimer = 0.0f;
@@ -155,9 +133,9 @@ class Playercontroller : public platform::Behaviour {
     void start() override;
     void update() override;
 
-    static float Vector2tofloat(Vec2 vector2);
     // The animation set field of a catalogue skin's name; nothing for any other name.
     AnimationSetRef* animationSetFor(std::string_view skin);
+    // The cues of slow motion's start and end.
     void enterslomo();
     void exitslowmo();
     // The gun: fires on a steering frame once its cooldown has passed.
@@ -178,19 +156,33 @@ class Playercontroller : public platform::Behaviour {
     void checkForWarp();
 
     // A hit: the game slows down and recovers over damageslomolength.
-    void damageslomo();
+    void damageslomo() override;
+    // Below 0 health: the run ends this frame.
     void selfDestruct();
+    // The menu buttons.
     void Pause();
     void Resume();
     void reloadscene();
     void menuscene();
     void Showstats();
+    // The creative settings closed: the flight takes the tuned keys again.
     void Closedsettings();
-    void resetBannerAdShown();
+    // The player's side of the continue reward: full health and energy, slow
+    // motion, and the game-over flow's continue at the present score.
+    void continueGame();
     // Points for a kill, and coins into the player's money.
-    void addscore(int add);
+    void addscore(int add) override;
     void addmoney(int value);
     void onTriggerEnter(const platform::Contact& contact) override;
+
+    // What the enemies and the scoring see.
+    float currentHealth() const override { return health; }
+    void takeDamage(float amount) override { health -= amount; }
+    scoring::MoveStates moveStates() const override { return {smokeying, spiking, pulsing}; }
+    int currentScore() const override { return score; }
+    scoring::CameraBounds cameraBounds() const override {
+        return {cameraleftbound, camerarightbound, camerabottombound, cameratopbound};
+    }
 
     void describe(platform::Description& out) const override;
 
@@ -198,21 +190,16 @@ class Playercontroller : public platform::Behaviour {
     void readStick();
     void steer(float h, float v);
     void release();
-    void fly();
     void updateLooks();
-    void chooseHitShape();
     void showScore();
     void updateCameraBounds();
     void chooseAnimationSet();
     // The trail object a skin trail shows instead of normalTrails; nothing for the plain one.
     const Ref<GameObject>* trailObject(shared::SkinTrail trail) const;
-    void gameOverDisplay();
-    // Hooks into the coin payout and the game-over banner.
-    void payOutCoins(int count);
-    void showGameOverBanner();
     void punishAboveSkyLimit();
     void explode();
-    void showStats(bool shown);
+    // The camera's music filter, or nothing without one.
+    Cameracontroller* camera() const;
 
     MoveSet moves_{*this};
 };

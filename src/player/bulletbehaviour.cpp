@@ -63,6 +63,14 @@ void bulletbehaviour::onTriggerEnter(const platform::Contact& contact) {
     if (contact.other.getComponent<enemies::Planephysics>()) scene().destroy(gameObject());
 }
 
+void bulletbehaviour::takeShotOrders(const enemies::ShotOrders& orders) {
+    owner = orders.owner;
+    direction = orders.direction;
+    range = orders.range;
+    speed = orders.speed;
+    randSpeed = orders.randSpeed;
+}
+
 void bulletbehaviour::describe(platform::Description& out) const {
     out.field("owner", owner.get());
     out.field("damage", damage);

@@ -3,13 +3,14 @@
 // plus its shooter's velocity, for `range` seconds of game time.
 #pragma once
 
+#include "enemies/Projectile.h"
 #include "platform/core/Behaviour.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 
 namespace player {
 
-class bulletbehaviour : public platform::Behaviour {
+class bulletbehaviour : public platform::Behaviour, public enemies::Projectile {
   public:
     SKYLULL_COMPONENT(bulletbehaviour)
 
@@ -33,6 +34,10 @@ class bulletbehaviour : public platform::Behaviour {
     // Two-player screen wrap (local multiplayer).
     void checkForWarp();
     void describe(platform::Description& out) const override;
+
+    void takeShotOrders(const enemies::ShotOrders& orders) override;
+    float hitDamage() const override { return damage; }
+    float hitKnockback() const override { return knockback; }
 };
 
 }  // namespace player

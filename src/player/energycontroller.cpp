@@ -13,6 +13,8 @@ constexpr float kPlayerFull = 100.0f;
 // starting health.
 constexpr float kRedPlaneFull = 45.0f;
 constexpr float kBluePlaneFull = 200.0f;
+constexpr int kRedPlaneSource = 3;
+constexpr int kBluePlaneSource = 4;
 }  // namespace
 
 void energycontroller::start() {
@@ -31,10 +33,10 @@ void energycontroller::update() {
             case 2:
                 if (pc) value = pc->energy / kPlayerFull;
                 break;
-            case 3:
+            case kRedPlaneSource:
                 if (enemy) value = enemy->health / kRedPlaneFull;
                 break;
-            case 4:
+            case kBluePlaneSource:
                 if (enemy) value = enemy->health / kBluePlaneFull;
                 break;
             default:
@@ -46,6 +48,12 @@ void energycontroller::update() {
         const platform::Vec3 p = plane->transform().position();
         gameObject().transform().setPosition(platform::Vec3{p.x, p.y - Yoffset, p.z});
     }
+}
+
+void energycontroller::followPlane(platform::GameObject& enemy, enemies::PlaneVariant variant) {
+    if (variant == enemies::PlaneVariant::Red) valuesource = kRedPlaneSource;
+    if (variant == enemies::PlaneVariant::Blue) valuesource = kBluePlaneSource;
+    plane = enemy;
 }
 
 void energycontroller::describe(platform::Description& out) const {

@@ -3,13 +3,14 @@
 // blue variants have different full values).
 #pragma once
 
+#include "enemies/HealthBar.h"
 #include "platform/core/Behaviour.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 
 namespace player {
 
-class energycontroller : public platform::Behaviour {
+class energycontroller : public platform::Behaviour, public enemies::HealthBar {
   public:
     SKYLULL_COMPONENT(energycontroller)
 
@@ -23,6 +24,10 @@ class energycontroller : public platform::Behaviour {
     void start() override;
     void update() override;
     void describe(platform::Description& out) const override;
+
+    // A red or blue plane switches to source 3 or 4; a plain one keeps the
+    // source its template set.
+    void followPlane(platform::GameObject& enemy, enemies::PlaneVariant variant) override;
 };
 
 }  // namespace player

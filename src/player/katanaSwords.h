@@ -2,12 +2,13 @@
 // the plane and turn twice a second; enemies die of them.
 #pragma once
 
+#include "enemies/PlayerAbility.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 
 namespace player {
 
-class katanaSwords : public platform::Behaviour {
+class katanaSwords : public platform::Behaviour, public enemies::PlayerAbility {
   public:
     SKYLULL_COMPONENT(katanaSwords)
 
@@ -15,6 +16,7 @@ class katanaSwords : public platform::Behaviour {
 
     void start() override;
     void update() override;
+    enemies::AbilityEffect effectOnEnemies() const override { return enemies::AbilityEffect::Slay; }
 };
 
 }  // namespace player

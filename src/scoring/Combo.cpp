@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/ui/UiImage.h"
-#include "player/Playercontroller.h"
+#include "scoring/PlayerView.h"
 
 namespace scoring {
 
@@ -19,19 +19,19 @@ void Combo::start() {
 }
 
 void Combo::combo() {
-    auto* pc = player ? player->getComponent<player::Playercontroller>() : nullptr;
+    auto* pc = player ? player->getComponent<PlayerView>() : nullptr;
     if (!pc) {
         if (!warned_) {
             warned_ = true;
             platform::Log::warning("Combo on \"" + gameObject().name +
-                                   "\": no player with a Playercontroller; kills do not chain");
+                                   "\": no player; kills do not chain");
         }
         return;
     }
     // Exactly 0 is still alive, but a plane with no health left builds no chain.
-    if (!(pc->health > 0.0f)) return;
+    if (!(pc->currentHealth() > 0.0f)) return;
     ++combocount;
-    pc->score += combocount - 1;
+    pc->addscore(combocount - 1);
     combotimelimit -= combodecrease;
     combotimer = combotimelimit;
 }
@@ -45,8 +45,8 @@ void Combo::dropcombo() {
 void Combo::update() {
     showDisplay();
     drainWindow();
-    auto* pc = player ? player->getComponent<player::Playercontroller>() : nullptr;
-    if (pc && pc->health < 0.0f) {
+    auto* pc = player ? player->getComponent<PlayerView>() : nullptr;
+    if (pc && pc->currentHealth() < 0.0f) {
         show(combotextgameobj, false);
         show(comboslideritem, false);
     }

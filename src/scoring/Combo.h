@@ -28,7 +28,7 @@ class Combo : public platform::Behaviour {
     // How much each kill of a chain shortens the window.
     float combodecrease = 0.0f;
     platform::Ref<platform::GameObject> comboslideritem;
-    // Carries the player's Playercontroller.
+    // The player's plane (carries the PlayerView).
     platform::Ref<platform::GameObject> player;
     platform::Ref<platform::GameObject> combotextgameobj;
     // The slider's fill; its UiImage takes the combo colour.

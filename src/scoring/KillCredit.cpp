@@ -1,12 +1,10 @@
 #include "scoring/KillCredit.h"
 
-#include "player/Playercontroller.h"
 #include "scoring/Combo.h"
 
 namespace scoring {
 
-void creditKill(player::Playercontroller& player, Combo* combo, const std::string& credit,
-                bool arcade) {
+void creditKill(PlayerView& player, Combo* combo, const std::string& credit, bool arcade) {
     const bool chained = credit == "bullet" || credit == "missile";
     if (!chained && credit != "player") return;
     if (arcade && combo) {
@@ -17,7 +15,7 @@ void creditKill(player::Playercontroller& player, Combo* combo, const std::strin
         }
     }
     // Checked after the combo step, which never changes health.
-    if (player.health >= 0.0f) player.score += 1;
+    if (player.currentHealth() >= 0.0f) player.addscore(1);
 }
 
 }  // namespace scoring

@@ -6,9 +6,7 @@
 
 #include <string>
 
-namespace player {
-class Playercontroller;
-}
+#include "scoring/PlayerView.h"
 
 namespace scoring {
 
@@ -16,7 +14,6 @@ class Combo;
 
 // `combo` may be null (no combo in this scene, or none handed over); the
 // point is given all the same.
-void creditKill(player::Playercontroller& player, Combo* combo, const std::string& credit,
-                bool arcade);
+void creditKill(PlayerView& player, Combo* combo, const std::string& credit, bool arcade);
 
 }  // namespace scoring

@@ -3,7 +3,10 @@
 
 #include "localization/I18nTextTranslator.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 #include "player/ArcadeFixture.h"
+#include "scenes/ScoreUi.h"
+#include "scoring/coin.h"
 #include "shared/PrefKeys.h"
 
 using namespace platform;
@@ -22,6 +25,12 @@ void diveIntoGround(Arcade& arcade) {
 void climbClear(Arcade& arcade) {
     arcade.stick({0.0f, 1.0f});
     arcade.frames(60);
+}
+
+int coinsInFlight(const Scene& scene) {
+    int n = 0;
+    for (const auto& o : scene.objects()) n += o->getComponent<scoring::coin>() ? 1 : 0;
+    return n;
 }
 
 }  // namespace
@@ -90,6 +99,45 @@ TEST(Damage, HighscoreIsStoredOnAnEqualScoreAndTheCaptionSaysSo) {
             arcade.pc().I18nTextmanager->getComponent<localization::I18nTextTranslator>();
         EXPECT_EQ(caption->newhighscore, c.record) << c.score;
     }
+}
+
+TEST(Damage, AContinueRevivesThePlaneAndTheNextGameOverPaysOnlyTheNewPoints) {
+    Arcade arcade;
+    arcade.frames(1);
+    auto& pc = arcade.pc();
+    Scene& scene = arcade.world.scene();
+    const scenes::CoinUi ui = scenes::buildCoinUi(scene, arcade.object("Canvas"), *pc.coincount);
+    pc.coinspawn = ui.launcher->gameObject();
+    pc.score = 10;
+    pc.energy = 30.0f;
+    pc.selfDestruct();
+    arcade.frames(2);
+    ASSERT_EQ(coinsInFlight(scene), 10);
+    ASSERT_TRUE(pc.bannerAdShown);
+    for (int i = 0; i < 600 && coinsInFlight(scene) > 0; ++i) arcade.frames(1);
+
+    pc.continueGame();
+    EXPECT_FLOAT_EQ(pc.health, 100.0f);
+    EXPECT_FLOAT_EQ(pc.energy, 100.0f);
+    EXPECT_FLOAT_EQ(arcade.world.engine.time().timeScale, pc.slowdownfactor);
+    EXPECT_TRUE(pc.continuedGame);
+    EXPECT_EQ(pc.oldScore, 10);
+    EXPECT_FALSE(pc.gameovercoinsspawned);
+    EXPECT_FALSE(pc.bannerAdShown);
+    EXPECT_FALSE(pc.gameoverobjects->activeSelf());
+    for (const GameObject* shown : {pc.gameUI.get(), pc.healthbar.get(), pc.energybar.get()}) {
+        EXPECT_TRUE(shown->activeSelf()) << shown->name;
+    }
+    arcade.frames(5);
+    EXPECT_FALSE(pc.gameoverobjects->activeSelf());
+    EXPECT_EQ(coinsInFlight(scene), 0);
+
+    pc.score = 25;
+    pc.selfDestruct();
+    arcade.frames(2);
+    EXPECT_TRUE(pc.gameoverobjects->activeSelf());
+    EXPECT_EQ(coinsInFlight(scene), 15);
+    EXPECT_TRUE(pc.bannerAdShown);
 }
 
 TEST(Damage, PauseFreezesAndResumeComesBackInSlowMotion) {
