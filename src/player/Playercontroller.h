@@ -24,13 +24,13 @@
 #include "platform/render/Trail.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "player/MoveSet.h"
-#include "shared/PlaneCatalogue.h"
 #include "player/FlightModel.h"
 #include "player/GameOverFlow.h"
+#include "player/MoveSet.h"
 #include "player/PauseMenu.h"
 #include "player/SlowMotion.h"
 #include "scoring/PlayerView.h"
+#include "shared/PlaneCatalogue.h"
 
 namespace player {
 
