@@ -16,7 +16,7 @@
 #include "player/katanaSwords.h"
 #include "player/pulsesphere.h"
 #include "scoring/Combo.h"
-#include "shared/SceneNames.h"
+#include "shared/ActiveScene.h"
 
 namespace enemies {
 
@@ -75,7 +75,7 @@ void Missilephysics::onTriggerEnter(const Contact& contact) {
 
 void Missilephysics::hitPlayer(player::Playercontroller& hit) {
     hit.health -= damage;
-    if (engine().activeSceneName() == shared::kArcade) dropCombo();
+    if (shared::activeSceneIs(engine(), shared::kArcade)) dropCombo();
     explode();
     // The slow-down goes to the missile's own target, the health loss to the
     // plane it touched; with one player they are the same.
@@ -109,7 +109,7 @@ void Missilephysics::takeOrders(const MissileOrders& orders) {
     maxaccelleration = orders.maxaccelleration;
     terminalvelocity = orders.terminalvelocity;
     gravity = orders.gravity;
-    if (engine().activeSceneName() == shared::kArcade) combocontroller = orders.combocontroller;
+    if (shared::activeSceneIs(engine(), shared::kArcade)) combocontroller = orders.combocontroller;
 }
 
 void Missilephysics::describe(platform::Description& out) const {

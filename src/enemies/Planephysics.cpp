@@ -17,7 +17,7 @@
 #include "player/pulsesphere.h"
 #include "scoring/Combo.h"
 #include "scoring/KillCredit.h"
-#include "shared/SceneNames.h"
+#include "shared/ActiveScene.h"
 
 namespace enemies {
 
@@ -165,7 +165,7 @@ void Planephysics::ramPlayer(player::Playercontroller& hit) {
     hit.health -= damage;
     health -= damage;
     lasthitbyplayer = "player";
-    if (engine().activeSceneName() == shared::kArcade) {
+    if (shared::activeSceneIs(engine(), shared::kArcade)) {
         if (auto* combo =
                 combocontroller ? combocontroller->getComponent<scoring::Combo>() : nullptr) {
             combo->dropcombo();
@@ -201,7 +201,7 @@ void Planephysics::Destruct() {
     explode(true);
     if (healthbar) scene().destroy(*healthbar);
     if (auto* target = player ? player->getComponent<player::Playercontroller>() : nullptr) {
-        const bool arcade = engine().activeSceneName() == shared::kArcade;
+        const bool arcade = shared::activeSceneIs(engine(), shared::kArcade);
         auto* combo = combocontroller ? combocontroller->getComponent<scoring::Combo>() : nullptr;
         scoring::creditKill(*target, combo, lasthitbyplayer, arcade);
     }

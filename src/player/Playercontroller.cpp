@@ -14,8 +14,8 @@
 #include "player/joystickposition.h"
 #include "scoring/coinspawn.h"
 #include "scoring/money.h"
+#include "shared/ActiveScene.h"
 #include "shared/PrefKeys.h"
-#include "shared/SceneNames.h"
 
 namespace player {
 
@@ -56,7 +56,7 @@ void Playercontroller::start() {
     if (playerrb) playerrb->setVelocity({0.0f, 1.0f});
     if (trail) trail->gradient = normalgradient;
     score = 0;
-    if (engine().activeSceneName() == shared::kCreative) {
+    if (shared::activeSceneIs(engine(), shared::kCreative)) {
         maxaccelleration = read(prefs(), keys::Maxacc);
         terminalvelocity = read(prefs(), keys::Termvel);
         gravity = read(prefs(), keys::Gravity);
@@ -114,7 +114,7 @@ void Playercontroller::update() {
     showScore();
     updateCameraBounds();
     if (health < 0.0f) gameOverDisplay();
-    if (engine().activeSceneName() == shared::kArcade) punishAboveSkyLimit();
+    if (shared::activeSceneIs(engine(), shared::kArcade)) punishAboveSkyLimit();
 }
 
 void Playercontroller::readStick() {
@@ -125,11 +125,10 @@ void Playercontroller::readStick() {
     } else {
         release();
     }
-    const std::string_view sceneName = engine().activeSceneName();
     time().fixedDeltaTime = time().timeScale * kFixedStepAtFullSpeed;
     if (audiosource) audiosource->pitch = 1.0f + (1.0f - time().timeScale) * kSlowMotionPitchDrop;
     if (animator) animator->setFloat("Player direction", playerdir);
-    if (sceneName == shared::kLocalMultiplayer) {
+    if (shared::activeSceneIs(engine(), shared::kLocalMultiplayer)) {
         checkForWarp();
         SlomoQuota = std::clamp(SlomoQuota, 0.0f, 1.0f);
         if (SlomoQuotaIndicator) SlomoQuotaIndicator->fillAmount = SlomoQuota;
@@ -137,8 +136,7 @@ void Playercontroller::readStick() {
 }
 
 void Playercontroller::steer(float h, float v) {
-    const std::string_view sceneName = engine().activeSceneName();
-    if (sceneName == shared::kArcade || sceneName == shared::kCreative) {
+    if (shared::activeSceneIs(engine(), shared::kArcade, shared::kCreative)) {
         if (slomostate) {
             exitslowmo();
             if (maincameragameobject) {
@@ -160,15 +158,14 @@ void Playercontroller::steer(float h, float v) {
     playerdir = h < 0.0f ? a - 180.0f : a;
     if (playerdir <= 0.0f) playerdir += 360.0f;
     firebullet(bulletColor);
-    if (sceneName == shared::kLocalMultiplayer) {
+    if (shared::activeSceneIs(engine(), shared::kLocalMultiplayer)) {
         isControlling = true;
         SlomoQuota += time().deltaTime / SlomoCoolDown;
     }
 }
 
 void Playercontroller::release() {
-    const std::string_view sceneName = engine().activeSceneName();
-    if (sceneName == shared::kArcade || sceneName == shared::kCreative) {
+    if (shared::activeSceneIs(engine(), shared::kArcade, shared::kCreative)) {
         if (!slomostate) {
             enterslomo();
             if (maincameragameobject) {
@@ -241,8 +238,7 @@ void Playercontroller::chooseHitShape() {
 }
 
 void Playercontroller::showScore() {
-    const std::string_view sceneName = engine().activeSceneName();
-    if (sceneName != shared::kArcade && sceneName != shared::kCreative) return;
+    if (!shared::activeSceneIs(engine(), shared::kArcade, shared::kCreative)) return;
     write(prefs(), keys::Score, static_cast<float>(score));
     if (scoretext) scoretext->text = platform::formatFloat(read(prefs(), keys::Score));
 }
@@ -292,7 +288,7 @@ void Playercontroller::onTriggerEnter(const platform::Contact& contact) {
         damageslomo();
         health -= kGroundDamage;
     }
-    if (engine().activeSceneName() == shared::kLocalMultiplayer) {
+    if (shared::activeSceneIs(engine(), shared::kLocalMultiplayer)) {
         auto* bullet = contact.other.getComponent<bulletbehaviour>();
         if (bullet && bullet->owner.get() != &gameObject()) {
             health -= bullet->damage;
@@ -310,7 +306,7 @@ void Playercontroller::punishAboveSkyLimit() {
 }
 
 void Playercontroller::gameOverDisplay() {
-    const bool arcade = engine().activeSceneName() == shared::kArcade;
+    const bool arcade = shared::activeSceneIs(engine(), shared::kArcade);
     if (arcade) {
         const bool record = read(prefs(), keys::Highscore) <= static_cast<float>(score);
         if (record) write(prefs(), keys::Highscore, static_cast<float>(score));
