@@ -17,6 +17,7 @@
 #include "player/pulsesphere.h"
 #include "scoring/Combo.h"
 #include "shared/ActiveScene.h"
+#include "shared/ObjectNames.h"
 
 namespace enemies {
 
@@ -62,7 +63,7 @@ void Missilephysics::onTriggerEnter(const Contact& contact) {
             contact.otherShape.setEnabled(false);
             if (!missile->onscreen) missile->selfDestruct();
         }
-        if (other.name == "Spiketip(Clone)") selfDestruct();
+        if (other.name == shared::names::kSpiketipCopy) selfDestruct();
         if (other.getComponent<player::katanaSwords>()) selfDestruct();
         if (other.getComponent<player::pulsesphere>() && missilerb) {
             const float d = std::max(distancetotarget, kPulseNearestDistance);
@@ -70,7 +71,7 @@ void Missilephysics::onTriggerEnter(const Contact& contact) {
         }
         if (other.getComponent<player::iceSphere>()) Frozen(kIceSphereFreeze);
     }
-    if (other.tag == "ground") selfDestruct();
+    if (other.tag == shared::names::kGroundTag) selfDestruct();
 }
 
 void Missilephysics::hitPlayer(player::Playercontroller& hit) {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "art/ArtNames.h"
 #include "enemies/Missilephysics.h"
 #include "enemies/Planecontrol.h"
 #include "platform/core/Description.h"
@@ -18,6 +19,8 @@
 #include "scoring/Combo.h"
 #include "scoring/KillCredit.h"
 #include "shared/ActiveScene.h"
+#include "shared/AnimatorNames.h"
+#include "shared/ObjectNames.h"
 
 namespace enemies {
 
@@ -36,8 +39,6 @@ constexpr float kBounceCost = 20.0f;
 constexpr int kRedBar = 3;
 constexpr int kBlueBar = 4;
 // The sprite of a shotgun pellet, which also pops and knocks the plane back.
-constexpr std::string_view kShotgunBulletPicture = "Shotgun bullet";
-constexpr std::string_view kSpikeTipName = "Spiketip(Clone)";
 // The missile's heading plus 360: the same nose toward the player, but in
 // [0, 360], which the shape choice and the animation rely on.
 constexpr float kHeadingOffset = 180.0f;
@@ -62,7 +63,7 @@ void Planephysics::update() {
     player::Playercontroller* target = targetPlayer();
     if (target) {
         chase(kHeadingOffset);
-        if (animator) animator->setFloat("Player direction", direction);
+        if (animator) animator->setFloat(shared::anim::kPlayerDirection, direction);
         pickShape();
         platform::show(healthbar, !(target->health < 0.0f));
     }
@@ -110,14 +111,14 @@ void Planephysics::firstTriggerCase(GameObject& other) {
         health -= bullet->damage;
         lasthitbyplayer = "bullet";
         const auto* sprite = other.getComponent<platform::SpriteRenderer>();
-        if (sprite && sprite->picture == kShotgunBulletPicture) {
+        if (sprite && sprite->picture == art::names::pellet) {
             spawnCopy(smallExplosionPrefab, "smallExplosionPrefab");
             if (missilerb) {
                 missilerb->addImpulse(gameObject().transform().right() * -bullet->knockback);
             }
         }
     }
-    if (other.name == kSpikeTipName || other.getComponent<player::katanaSwords>()) {
+    if (other.name == shared::names::kSpiketipCopy || other.getComponent<player::katanaSwords>()) {
         lasthitbyplayer = "bullet";
         Destruct();
     }
@@ -128,8 +129,8 @@ void Planephysics::firstTriggerCase(GameObject& other) {
 void Planephysics::secondTriggerCase(GameObject& other) {
     if (auto* plane = other.getComponent<Planephysics>()) ramPlane(*plane, "plane");
     if (health <= 0.0f) Destruct();
-    if (other.tag == "ground") bounce(kBounceSpeed);
-    if (other.tag == "space") bounce(-kBounceSpeed);
+    if (other.tag == shared::names::kGroundTag) bounce(kBounceSpeed);
+    if (other.tag == shared::names::kSpaceTag) bounce(-kBounceSpeed);
 }
 
 void Planephysics::onTriggerExit(const Contact&) {
@@ -143,11 +144,11 @@ void Planephysics::onCollisionEnter(const Contact& contact) {
         if (onscreen) explode(true);
     }
     if (other.getComponent<player::pulsesphere>()) shove();
-    if (other.tag == "ground") {
+    if (other.tag == shared::names::kGroundTag) {
         lasthitbyplayer = "bullet";
         bounce(kBounceSpeed);
     }
-    if (other.tag == "space") {
+    if (other.tag == shared::names::kSpaceTag) {
         lasthitbyplayer = "bullet";
         bounce(-kBounceSpeed);
     }

@@ -15,6 +15,8 @@
 #include "scoring/coinspawn.h"
 #include "scoring/money.h"
 #include "shared/ActiveScene.h"
+#include "shared/AnimatorNames.h"
+#include "shared/ObjectNames.h"
 #include "shared/PrefKeys.h"
 
 namespace player {
@@ -127,7 +129,7 @@ void Playercontroller::readStick() {
     }
     time().fixedDeltaTime = time().timeScale * kFixedStepAtFullSpeed;
     if (audiosource) audiosource->pitch = 1.0f + (1.0f - time().timeScale) * kSlowMotionPitchDrop;
-    if (animator) animator->setFloat("Player direction", playerdir);
+    if (animator) animator->setFloat(shared::anim::kPlayerDirection, playerdir);
     if (shared::activeSceneIs(engine(), shared::kLocalMultiplayer)) {
         checkForWarp();
         SlomoQuota = std::clamp(SlomoQuota, 0.0f, 1.0f);
@@ -282,7 +284,7 @@ void Playercontroller::explode() {
 }
 
 void Playercontroller::onTriggerEnter(const platform::Contact& contact) {
-    if (contact.other.tag == "ground") {
+    if (contact.other.tag == shared::names::kGroundTag) {
         if (playerrb) playerrb->setVelocity({playerrb->velocity().x, kGroundBounceSpeed});
         explode();
         damageslomo();

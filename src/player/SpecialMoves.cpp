@@ -12,6 +12,7 @@
 #include "player/Playercontroller.h"
 #include "player/bulletbehaviour.h"
 #include "player/katanaSwords.h"
+#include "shared/AnimatorNames.h"
 #include "shared/PrefKeys.h"
 
 namespace player {
@@ -217,14 +218,14 @@ platform::Sequence Playercontroller::Katana(float duration) {
             blades->player = gameObject();
         }
         if (auto* looks = swords->getComponent<platform::Animator>())
-            looks->setTrigger("Enter normal");
+            looks->setTrigger(shared::anim::kEnterNormal);
     }
 
     co_await platform::waitSeconds(scaledWait(duration, time().timeScale));
 
     if (swords) {
         if (auto* looks = swords->getComponent<platform::Animator>()) {
-            looks->setTrigger("Exit animation");
+            looks->setTrigger(shared::anim::kExitAnimation);
         }
     }
 

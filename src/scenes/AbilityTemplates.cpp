@@ -28,6 +28,8 @@
 #include "player/pulsesphere.h"
 #include "scenes/CollisionLayers.h"
 #include "scenes/ExplosionTemplate.h"
+#include "shared/AnimatorNames.h"
+#include "shared/ObjectNames.h"
 
 namespace scenes {
 
@@ -258,6 +260,10 @@ void addBladeFrames(std::string_view picture, VectorPicture (*draw)()) {
     }
 }
 
+AnimationCondition onTrigger(std::string_view trigger) {
+    return AnimationCondition::trigger(std::string(trigger));
+}
+
 AnimationSetRef bladeAnimation(std::string_view picture) {
     std::vector<std::string> grow;
     std::vector<std::string> fade;
@@ -271,8 +277,8 @@ AnimationSetRef bladeAnimation(std::string_view picture) {
          AnimationState{"Normal", {std::string(picture)}, 1.0f},
          AnimationState{"Exit", std::move(fade), kBladeFadeRate, false}},
         "Waiting",
-        {AnimationTransition{"", "Enter", {AnimationCondition::trigger("Enter normal")}},
-         AnimationTransition{"", "Exit", {AnimationCondition::trigger("Exit animation")}}});
+        {AnimationTransition{"", "Enter", {onTrigger(shared::anim::kEnterNormal)}},
+         AnimationTransition{"", "Exit", {onTrigger(shared::anim::kExitAnimation)}}});
 }
 
 TemplateRef bladesTemplate(std::string name, std::string_view picture, VectorPicture (*draw)()) {
@@ -342,7 +348,7 @@ TemplateRef shotgunBulletTemplate() {
 }
 
 TemplateRef spikeTipTemplate() {
-    return makeTemplate("Spiketip", [](GameObject& root) {
+    return makeTemplate(std::string(shared::names::kSpiketip), [](GameObject& root) {
         // The trigger stays on this object, whatever body it joins: enemies
         // know the tip by the name of the object whose shape they touch.
         root.addComponent<Shape>(ShapeDef::polygon(kSpikeTipOutline), true, spikeTipMaterial());

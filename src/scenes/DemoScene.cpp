@@ -19,6 +19,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
 #include "scenes/UiBuilder.h"
+#include "shared/ObjectNames.h"
 
 namespace scenes {
 
@@ -61,14 +62,14 @@ class DemoFlyer : public Behaviour {
     }
 
     void onCollisionEnter(const Contact& contact) override {
-        if (contact.other.tag == "ground") {
+        if (contact.other.tag == shared::names::kGroundTag) {
             ++groundhits;
             body->setVelocity({body->velocity().x, speed * 0.5f});
         }
     }
 
     void onTriggerEnter(const Contact& contact) override {
-        if (contact.other.tag != "ring") return;
+        if (contact.other.tag != shared::names::kRingTag) return;
         ++ringscollected;
         // Replacing the ring from inside the contact handler is safe: the old
         // one goes at the end of the frame, the new one joins the next step.
@@ -132,7 +133,7 @@ class FilterToggle : public Behaviour {
 
 void buildDemoInterface(Scene& scene, DemoFlyer& flyer, GameObject& cameraObject) {
     namespace palette = art::palette;
-    GameObject& canvas = scene.createObject("Canvas");
+    GameObject& canvas = scene.createObject(std::string(shared::names::kCanvas));
     canvas.addComponent<Canvas>();
     label(scene, canvas, "Title", Placement::at({0.5f, 1.0f}, {0.0f, -40.0f}, {700.0f, 60.0f}),
           "Skylull engine demo", 40.0f, TextAlignment::MiddleCentre, palette::cream);
@@ -158,7 +159,7 @@ void buildDemoInterface(Scene& scene, DemoFlyer& flyer, GameObject& cameraObject
                                 Placement::at({1.0f, 0.0f}, {-30.0f, 30.0f}, {260.0f, 70.0f}),
                                 "ui/panel", palette::coral, "Filter", 26.0f);
     filterButton.onClick.add([&toggle] { toggle.toggle(); });
-    toggle.caption = filterButton.gameObject().child("Text")->getComponent<Text>();
+    toggle.caption = caption(filterButton);
 
     auto& volumeTrack = image(scene, canvas, "MusicVolume",
                               Placement::at({1.0f, 0.0f}, {-30.0f, 130.0f}, {260.0f, 24.0f}),
@@ -188,12 +189,12 @@ void buildDemoInterface(Scene& scene, DemoFlyer& flyer, GameObject& cameraObject
 
 void buildDemoScene(Scene& scene) {
     GameObject& ground = scene.createObject("Ground");
-    ground.tag = "ground";
+    ground.tag = shared::names::kGroundTag;
     ground.transform().setPosition(Vec2{0.0f, kGroundHeight - 0.5f});
     ground.addComponent<Shape>(ShapeDef::box({40.0f, 1.0f}), false);
 
     const TemplateRef ring = makeTemplate("Ring", [](GameObject& root) {
-        root.tag = "ring";
+        root.tag = shared::names::kRingTag;
         root.addComponent<Shape>(ShapeDef::circle(0.6f), true);
         root.addComponent<SpriteRenderer>("ability/pulse sphere", Vec2{1.2f, 1.2f}).color =
             art::palette::sun;

@@ -18,6 +18,7 @@
 #include "scenes/PlayerTemplate.h"
 #include "scenes/SceneBasics.h"
 #include "scenes/UiBuilder.h"
+#include "shared/ObjectNames.h"
 
 namespace scenes {
 
@@ -130,7 +131,7 @@ void buildLocalMultiplayerScene(Scene& scene) {
     buildArena(scene);
     Camera& camera = *scene.find("Main Camera")->getComponent<Camera>();
 
-    GameObject& canvas = scene.createObject("Canvas");
+    GameObject& canvas = scene.createObject(std::string(shared::names::kCanvas));
     canvas.addComponent<Canvas>();
     canvas.addComponent<localization::Fontcontroller>();
     // The interface is built before the planes, so the sticks have taken the

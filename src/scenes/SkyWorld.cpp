@@ -26,6 +26,7 @@
 #include "scenes/PlayerTemplate.h"
 #include "scenes/SceneBasics.h"
 #include "scenes/UiBuilder.h"
+#include "shared/ObjectNames.h"
 
 namespace scenes {
 
@@ -117,7 +118,7 @@ void buildSkyGround(Scene& scene, GameObject& plane, Rigidbody& planeBody) {
     // One long solid strip under the plane wherever it flies.
     constexpr float kDepth = 40.0f;
     GameObject& ground = scene.createObject("Ground");
-    ground.tag = "ground";
+    ground.tag = shared::names::kGroundTag;
     constexpr Vec2 kSize{400.0f, kDepth};
     ground.addComponent<Shape>(ShapeDef::box(kSize), false, layers::groundMaterial());
     addEnemyEdge(ground, kSize, 1.0f);
@@ -146,7 +147,7 @@ void buildSkyGround(Scene& scene, GameObject& plane, Rigidbody& planeBody) {
 }
 
 Hud buildSkyHud(Scene& scene) {
-    GameObject& canvasObject = scene.createObject("Canvas");
+    GameObject& canvasObject = scene.createObject(std::string(shared::names::kCanvas));
     canvasObject.addComponent<Canvas>();
     canvasObject.addComponent<localization::Fontcontroller>();
 
