@@ -27,6 +27,7 @@
 #include "player/phoenixTrailParticle.h"
 #include "player/pulsesphere.h"
 #include "scenes/CollisionLayers.h"
+#include "scenes/DrawOrder.h"
 #include "scenes/ExplosionTemplate.h"
 #include "shared/AnimatorNames.h"
 #include "shared/ObjectNames.h"
@@ -38,15 +39,6 @@ namespace palette = art::palette;
 namespace names = art::names;
 
 namespace {
-
-// Draw order around the plane (10): shots and burning particles just under
-// it, what it wears just over it, the spheres and bolts over both, and the
-// smoke over everything so the plane really disappears in it.
-constexpr int kShotOrder = 9;
-constexpr int kWornOrder = 11;
-constexpr int kBurstOrder = 12;
-constexpr int kSparkOrder = 13;
-constexpr int kSmokeOrder = 14;
 
 // The gun. Five hits down a red plane (45 health), and a blue one (200)
 // takes a long burst, so the gun clears reds while blues want a missile.
@@ -175,7 +167,7 @@ TemplateRef shotTemplate(std::string name, Shot shot) {
         body.setGravityScale(0.0f);
         body.setFixedRotation(true);
         root.addComponent<Shape>(shot.hitShape, true, layers::defaultMaterial());
-        addSprite(root, shot.picture, shot.size, kShotOrder);
+        addSprite(root, shot.picture, shot.size, order::kShots);
         auto& bullet = root.addComponent<player::bulletbehaviour>();
         bullet.damage = shot.damage;
         bullet.speed = shot.speed;
@@ -199,7 +191,7 @@ struct Sphere {
 template <typename Grower>
 Grower& growingSphere(GameObject& root, const Sphere& sphere) {
     root.transform().setLocalScale({kSphereStartSize, kSphereStartSize, 1.0f});
-    addSprite(root, sphere.picture, {1.0f, 1.0f}, kBurstOrder).color = sphere.tint;
+    addSprite(root, sphere.picture, {1.0f, 1.0f}, order::kBursts).color = sphere.tint;
     auto& grow = root.addComponent<Grower>();
     grow.maxsize = sphere.maxsize;
     grow.growthspeed = sphere.growthspeed;
@@ -288,7 +280,7 @@ TemplateRef bladesTemplate(std::string name, std::string_view picture, VectorPic
         // No body: a fixed trigger that its behaviour moves and turns, which
         // every plane and missile (all on bodies) still meets.
         root.addComponent<Shape>(ShapeDef::circle(kBladeReach), true, layers::defaultMaterial());
-        addSprite(root, picture, {kBladeSize, kBladeSize}, kWornOrder);
+        addSprite(root, picture, {kBladeSize, kBladeSize}, order::kWorn);
         root.addComponent<Animator>().setController(looks);
         root.addComponent<player::katanaSwords>();
     });
@@ -306,13 +298,13 @@ void addCrackle(GameObject& root, float x, Color hot, Color cool) {
     crackle.startSize = kCrackleSize;
     crackle.endSize = 0.0f;
     crackle.colorOverLife = ColorGradient::between(hot, cool.withAlpha(0.0f));
-    crackle.sortingOrder = kSparkOrder;
+    crackle.sortingOrder = order::kBoltSparks;
 }
 
 TemplateRef boltTemplate(std::string name, Color tint, Color hot, Color cool) {
     return makeTemplate(std::move(name), [tint, hot, cool](GameObject& root) {
         root.addComponent<Shape>(ShapeDef::box(kBoltReach), true, layers::defaultMaterial());
-        addSprite(root, names::lightning, kBoltSize, kBurstOrder).color = tint;
+        addSprite(root, names::lightning, kBoltSize, order::kBursts).color = tint;
         root.addComponent<player::Lightning>();
         // Sparks where the bolt leaves its plane and where it strikes.
         addCrackle(root, -kBoltEnd, hot, cool);
@@ -355,7 +347,7 @@ TemplateRef spikeTipTemplate() {
         root.addComponent<player::SpikeTip>();
         GameObject& look = root.scene().createObject("Look", &root);
         look.transform().setLocalPosition({kSpikeTipCentre, 0.0f, 0.0f});
-        addSprite(look, names::spikeTip, kSpikeTipSize, kWornOrder);
+        addSprite(look, names::spikeTip, kSpikeTipSize, order::kWorn);
     });
 }
 
@@ -404,7 +396,7 @@ TemplateRef smokeCloudTemplate() {
         smoke.endSize = kSmokeEndSize;
         smoke.colorOverLife = ColorGradient({{0.0f, palette::cloud}, {1.0f, palette::cloudShade}},
                                             {{0.0f, 0.95f}, {0.7f, 0.8f}, {1.0f, 0.0f}});
-        smoke.sortingOrder = kSmokeOrder;
+        smoke.sortingOrder = order::kSmokeCloud;
         smoke.burst(kSmokePuffs);
         root.scene().destroy(root, kSmokeLife);
     });
@@ -414,7 +406,8 @@ TemplateRef flameParticleTemplate() {
     return makeTemplate("FlameParticle", [](GameObject& root) {
         root.addComponent<Shape>(ShapeDef::circle(kFlameParticleReach), true,
                                  layers::defaultMaterial());
-        addSprite(root, names::flameParticle, {kFlameParticleSize, kFlameParticleSize}, kShotOrder);
+        addSprite(root, names::flameParticle, {kFlameParticleSize, kFlameParticleSize},
+                  order::kShots);
         root.addComponent<player::phoenixTrailParticle>();
     });
 }
@@ -433,7 +426,7 @@ player::FlameTrails& buildPhoenixFlame(GameObject& plane, GameObject& playerPare
     fire.startSize = kFlameStartSize;
     fire.endSize = kFlameEndSize;
     fire.colorOverLife = fireColours();
-    fire.sortingOrder = kShotOrder;
+    fire.sortingOrder = order::kShots;
     auto& flame = object.addComponent<player::FlameTrails>();
     flame.FlameCollisionParticles = flameParticleTemplate();
     flame.playerParentObject = playerParent;

@@ -18,6 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
+#include "scenes/DrawOrder.h"
 #include "scenes/UiBuilder.h"
 #include "shared/ObjectNames.h"
 
@@ -212,8 +213,9 @@ void buildDemoScene(Scene& scene) {
     music.playOnAwake = true;
     cameraObject.addComponent<AudioLowPassFilter>().cutoffFrequency = 22000.0f;
     GameObject& sky = scene.createObject("Sky", &cameraObject);
-    sky.addComponent<SpriteRenderer>("sky/gradient", Vec2{60.0f, 20.0f}).sortingOrder = -100;
-    ground.addComponent<SpriteRenderer>("ground", Vec2{40.0f, 3.0f}).sortingOrder = -10;
+    sky.addComponent<SpriteRenderer>("sky/gradient", Vec2{60.0f, 20.0f}).sortingOrder = order::kSky;
+    ground.addComponent<SpriteRenderer>("ground", Vec2{40.0f, 3.0f}).sortingOrder =
+        order::kDemoGround;
 
     GameObject& flyer = scene.createObject("Flyer");
     flyer.transform().setPosition(Vec2{0.0f, 0.0f});
@@ -221,7 +223,8 @@ void buildDemoScene(Scene& scene) {
     body.setGravityScale(0.0f);
     body.setFixedRotation(true);
     flyer.addComponent<Shape>(ShapeDef::circle(0.4f), false);
-    flyer.addComponent<SpriteRenderer>("plane/boost", Vec2{1.9f, 0.93f}).sortingOrder = 10;
+    flyer.addComponent<SpriteRenderer>("plane/boost", Vec2{1.9f, 0.93f}).sortingOrder =
+        order::kPlane;
     auto& trail = scene.createObject("Trail", &flyer).addComponent<Trail>();
     trail.startWidth = 0.25f;
     trail.time = 0.5f;

@@ -11,6 +11,7 @@
 #include "platform/render/ParticleEmitter.h"
 #include "player/Audiocontroller.h"
 #include "scenes/ArcadeTuning.h"
+#include "scenes/DrawOrder.h"
 
 namespace scenes {
 
@@ -72,7 +73,7 @@ ParticleEmitter& burstEmitter(GameObject& root, const char* name, std::string_vi
     emitter.emitting = false;
     emitter.picture = std::string(picture);
     emitter.spread = 360.0f;
-    emitter.sortingOrder = 20;
+    emitter.sortingOrder = order::kExplosionFire;
     return emitter;
 }
 
@@ -94,7 +95,7 @@ void sparkBurst(GameObject& root, int sparks) {
     spark.startSize = kSparkSize;
     spark.endSize = 0.0f;
     spark.colorOverLife = ColorGradient::between(palette::cream, palette::sun.withAlpha(0.0f));
-    spark.sortingOrder = 21;
+    spark.sortingOrder = order::kExplosionSparks;
     spark.burst(sparks);
 }
 

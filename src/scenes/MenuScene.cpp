@@ -20,6 +20,7 @@
 #include "platform/ui/ScrollView.h"
 #include "player/controlsetting.h"
 #include "progression/GameModeSelect.h"
+#include "scenes/DrawOrder.h"
 #include "scenes/SceneBasics.h"
 #include "scenes/ShopPanel.h"
 #include "scenes/UiBuilder.h"
@@ -58,7 +59,7 @@ void buildBackdrop(Scene& scene) {
     // know (a damaged save) shows the first plane instead.
     std::string picture = art::names::plane(read(scene.engine().prefs(), shared::keys::Skin));
     if (!PictureLibrary::shared().has(picture)) picture = art::names::plane("boost");
-    plane.addComponent<SpriteRenderer>(picture, Vec2{3.8f, 1.86f}).sortingOrder = 5;
+    plane.addComponent<SpriteRenderer>(picture, Vec2{3.8f, 1.86f}).sortingOrder = order::kMenuPlane;
     addMusic(cameraObject, "menu", 0.7f);
 }
 

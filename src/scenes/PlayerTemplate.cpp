@@ -10,6 +10,7 @@
 #include "scenes/AbilityTemplates.h"
 #include "scenes/ArcadeTuning.h"
 #include "scenes/CollisionLayers.h"
+#include "scenes/DrawOrder.h"
 #include "scenes/PlaneAnimations.h"
 
 namespace scenes {
@@ -46,7 +47,7 @@ Trail& addTrail(Scene& scene, GameObject& parent, const std::string& name, Color
     trail.startWidth = kTrailWidth;
     trail.endWidth = 0.0f;
     trail.gradient = std::move(colours);
-    trail.sortingOrder = 5;
+    trail.sortingOrder = order::kTrails;
     return trail;
 }
 
@@ -66,7 +67,7 @@ player::Playercontroller& buildPlayer(Scene& scene, Vec2 position, const PlayerF
     auto& side = plane.addComponent<Shape>(ShapeDef::polygon(kSideOutline), true);
     plane.addComponent<Shape>(ShapeDef::circle(kSolidRadius), false, layers::playerBodyMaterial());
     auto& sprite = plane.addComponent<SpriteRenderer>("plane/boost", kPlaneSize);
-    sprite.sortingOrder = 10;
+    sprite.sortingOrder = order::kPlane;
     auto& animator = plane.addComponent<Animator>();
     auto& sound = plane.addComponent<AudioSource>();
     auto& volume = plane.addComponent<player::Audiocontroller>();
@@ -103,7 +104,7 @@ player::Playercontroller& buildPlayer(Scene& scene, Vec2 position, const PlayerF
     wisps.startSize = 0.3f;
     wisps.endSize = 0.8f;
     wisps.colorOverLife = fade(palette::ghost, palette::smoke);
-    wisps.sortingOrder = 5;
+    wisps.sortingOrder = order::kTrails;
     phantomTrails.setActive(false);
 
     GameObject& smokeObject = scene.createObject("DamageSmoke", &plane);
@@ -118,7 +119,7 @@ player::Playercontroller& buildPlayer(Scene& scene, Vec2 position, const PlayerF
     smoke.colorOverLife =
         ColorGradient({{0.0f, Color::fromHex(0x6c6c7a)}, {1.0f, Color::fromHex(0xb8b8c8)}},
                       {{0.0f, 0.7f}, {1.0f, 0.0f}});
-    smoke.sortingOrder = 11;
+    smoke.sortingOrder = order::kDamageSmoke;
     smokeObject.setActive(false);
 
     auto& pc = plane.addComponent<player::Playercontroller>();
