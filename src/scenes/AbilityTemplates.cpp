@@ -14,7 +14,6 @@
 #include "platform/physics/Shape.h"
 #include "platform/render/AnimationSet.h"
 #include "platform/render/Animator.h"
-#include "platform/render/ParticleEmitter.h"
 #include "platform/render/PictureLibrary.h"
 #include "platform/render/Rasterizer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -29,6 +28,7 @@
 #include "scenes/CollisionLayers.h"
 #include "scenes/DrawOrder.h"
 #include "scenes/ExplosionTemplate.h"
+#include "scenes/ParticlePresets.h"
 #include "shared/AnimatorNames.h"
 #include "shared/ObjectNames.h"
 
@@ -114,19 +114,10 @@ constexpr float kBladeFadeRate = 100.0f;
 constexpr Vec2 kBoltSize{3.0f, 0.6f};
 constexpr Vec2 kBoltReach{3.0f, 0.8f};
 constexpr float kBoltEnd = 1.5f;
-constexpr float kCrackleRate = 120.0f;
-constexpr ValueRange kCrackleLifetime{0.06f, 0.16f};
-constexpr ValueRange kCrackleSpeed{1.5f, 4.0f};
-constexpr float kCrackleSize = 0.35f;
 
-// The smoke: big slow puffs that hide the plane's place for about the two
-// seconds it is hidden, then drift apart and fade.
+// The smoke: one burst of puffs that lasts about the two seconds the plane
+// is hidden; the cloud goes past the longest puff, in game seconds.
 constexpr int kSmokePuffs = 14;
-constexpr ValueRange kSmokeLifetime{1.8f, 2.4f};
-constexpr ValueRange kSmokeSpeed{0.2f, 1.0f};
-constexpr float kSmokeStartSize = 1.8f;
-constexpr float kSmokeEndSize = 3.4f;
-// Past the longest puff, in game seconds.
 constexpr double kSmokeLife = 2.6;
 
 // One burning particle: about a third of the plane's length.
@@ -134,12 +125,6 @@ constexpr float kFlameParticleSize = 0.7f;
 constexpr float kFlameParticleReach = 0.3f;
 // The visible flame pours out of the tail.
 constexpr Vec3 kTail{-0.8f, 0.0f, 0.0f};
-constexpr float kFlameRate = 45.0f;
-constexpr ValueRange kFlameLifetime{0.25f, 0.5f};
-constexpr ValueRange kFlameSpeed{1.5f, 3.0f};
-constexpr float kFlameSpread = 25.0f;
-constexpr float kFlameStartSize = 0.55f;
-constexpr float kFlameEndSize = 0.1f;
 
 SpriteRenderer& addSprite(GameObject& object, std::string_view picture, Vec2 size, int order) {
     auto& sprite = object.addComponent<SpriteRenderer>(std::string(picture), size);
@@ -289,16 +274,7 @@ TemplateRef bladesTemplate(std::string name, std::string_view picture, VectorPic
 void addCrackle(GameObject& root, float x, Color hot, Color cool) {
     GameObject& sparks = root.scene().createObject("Crackle", &root);
     sparks.transform().setLocalPosition({x, 0.0f, 0.0f});
-    auto& crackle = sparks.addComponent<ParticleEmitter>();
-    crackle.picture = std::string(names::spark);
-    crackle.rate = kCrackleRate;
-    crackle.lifetime = kCrackleLifetime;
-    crackle.speed = kCrackleSpeed;
-    crackle.spread = 360.0f;
-    crackle.startSize = kCrackleSize;
-    crackle.endSize = 0.0f;
-    crackle.colorOverLife = ColorGradient::between(hot, cool.withAlpha(0.0f));
-    crackle.sortingOrder = order::kBoltSparks;
+    addParticles(sparks, particles::boltCrackle(hot, cool));
 }
 
 TemplateRef boltTemplate(std::string name, Color tint, Color hot, Color cool) {
@@ -310,11 +286,6 @@ TemplateRef boltTemplate(std::string name, Color tint, Color hot, Color cool) {
         addCrackle(root, -kBoltEnd, hot, cool);
         addCrackle(root, kBoltEnd, hot, cool);
     });
-}
-
-ColorGradient fireColours() {
-    return ColorGradient({{0.0f, palette::sun}, {0.4f, palette::flame}, {1.0f, palette::coral}},
-                         {{0.0f, 1.0f}, {0.6f, 0.8f}, {1.0f, 0.0f}});
 }
 
 }  // namespace
@@ -386,18 +357,7 @@ TemplateRef frankenstineLightningTemplate() {
 
 TemplateRef smokeCloudTemplate() {
     return makeTemplate("SmokeCloud", [](GameObject& root) {
-        auto& smoke = root.addComponent<ParticleEmitter>();
-        smoke.emitting = false;
-        smoke.picture = std::string(names::smokeCloud);
-        smoke.lifetime = kSmokeLifetime;
-        smoke.speed = kSmokeSpeed;
-        smoke.spread = 360.0f;
-        smoke.startSize = kSmokeStartSize;
-        smoke.endSize = kSmokeEndSize;
-        smoke.colorOverLife = ColorGradient({{0.0f, palette::cloud}, {1.0f, palette::cloudShade}},
-                                            {{0.0f, 0.95f}, {0.7f, 0.8f}, {1.0f, 0.0f}});
-        smoke.sortingOrder = order::kSmokeCloud;
-        smoke.burst(kSmokePuffs);
+        addParticles(root, particles::smokeCloud()).burst(kSmokePuffs);
         root.scene().destroy(root, kSmokeLife);
     });
 }
@@ -415,18 +375,7 @@ TemplateRef flameParticleTemplate() {
 player::FlameTrails& buildPhoenixFlame(GameObject& plane, GameObject& playerParent) {
     GameObject& object = plane.scene().createObject("RedPhoenixFlame", &plane);
     object.transform().setLocalPosition(kTail);
-    auto& fire = object.addComponent<ParticleEmitter>();
-    fire.emitting = false;
-    fire.picture = std::string(names::firePuff);
-    fire.rate = kFlameRate;
-    fire.lifetime = kFlameLifetime;
-    fire.speed = kFlameSpeed;
-    fire.direction = 180.0f;  // out of the tail
-    fire.spread = kFlameSpread;
-    fire.startSize = kFlameStartSize;
-    fire.endSize = kFlameEndSize;
-    fire.colorOverLife = fireColours();
-    fire.sortingOrder = order::kShots;
+    auto& fire = addParticles(object, particles::phoenixFire());
     auto& flame = object.addComponent<player::FlameTrails>();
     flame.FlameCollisionParticles = flameParticleTemplate();
     flame.playerParentObject = playerParent;

@@ -43,8 +43,8 @@ inline constexpr int kDamageSmoke = 11;
 inline constexpr int kBursts = 12;
 inline constexpr int kBoltSparks = 13;
 inline constexpr int kSmokeCloud = 14;
-// Explosions: the fire, and its sparks thrown over it.
-inline constexpr int kExplosionFire = 20;
+// Explosions and ice puffs, and the sparks an explosion throws over its fire.
+inline constexpr int kExplosions = 20;
 inline constexpr int kExplosionSparks = 21;
 inline constexpr int kMarkers = 60;
 

@@ -11,7 +11,6 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/Shape.h"
-#include "platform/render/ParticleEmitter.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Trail.h"
 #include "player/Audiocontroller.h"
@@ -19,6 +18,7 @@
 #include "scenes/CollisionLayers.h"
 #include "scenes/DrawOrder.h"
 #include "scenes/ExplosionTemplate.h"
+#include "scenes/ParticlePresets.h"
 
 namespace scenes {
 
@@ -46,13 +46,6 @@ constexpr Vec2 kFlameSize{0.6f, 0.3f};
 constexpr float kFlameX = kNozzleX - 0.8f * kFlameSize.x / 2.0f;
 constexpr float kMarkerSize = 0.7f;
 
-// The flicker: short-lived fire puffs spat out of the nozzle.
-constexpr float kFlickerRate = 40.0f;
-constexpr ValueRange kFlickerLifetime{0.06f, 0.14f};
-constexpr ValueRange kFlickerSpeed{1.0f, 2.5f};
-constexpr float kFlickerSpread = 25.0f;
-constexpr float kFlickerSize = 0.28f;
-
 // The smoke ribbon: a second of game time, so a missile's path stays readable
 // in slow motion without cluttering the sky at full speed.
 constexpr float kSmokeTime = 1.0f;
@@ -68,17 +61,7 @@ void addFlame(Scene& scene, GameObject& root) {
     flame.transform().setLocalPosition({kFlameX, 0.0f, 0.0f});
     flame.addComponent<SpriteRenderer>(std::string(names::missileFlame), kFlameSize).sortingOrder =
         order::kMissileFlame;
-    auto& flicker = flame.addComponent<ParticleEmitter>();
-    flicker.picture = std::string(names::firePuff);
-    flicker.rate = kFlickerRate;
-    flicker.lifetime = kFlickerLifetime;
-    flicker.speed = kFlickerSpeed;
-    flicker.direction = 180.0f;  // out of the tail
-    flicker.spread = kFlickerSpread;
-    flicker.startSize = kFlickerSize;
-    flicker.endSize = 0.0f;
-    flicker.colorOverLife = ColorGradient::between(palette::sun, palette::flame.withAlpha(0.0f));
-    flicker.sortingOrder = order::kMissileFlame;
+    addParticles(flame, particles::missileFlicker());
 }
 
 void addSmoke(Scene& scene, GameObject& root) {
