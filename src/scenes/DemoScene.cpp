@@ -1,14 +1,8 @@
 #include "scenes/DemoScene.h"
 
-#include <cmath>
-
 #include "art/Music.h"
 #include "art/Palette.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Description.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Random.h"
-#include "platform/core/Time.h"
 #include "platform/input/FixedJoystick.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/Shape.h"
@@ -18,6 +12,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
+#include "player/DemoFlyer.h"
+#include "player/FilterToggle.h"
+#include "player/SparkFountain.h"
 #include "scenes/DrawOrder.h"
 #include "scenes/UiBuilder.h"
 #include "shared/ObjectNames.h"
@@ -33,106 +30,15 @@ constexpr float kFlyerSpeed = 8.0f;     // units per second at full stick
 constexpr float kFlyerSink = 3.0f;      // units per second squared while the stick is released
 constexpr float kGroundHeight = -6.0f;  // top of the ground
 constexpr float kRingReach = 6.0f;      // rings appear this far around the origin
+// New rings keep clear of the ground by this much.
+constexpr float kRingClearance = 2.0f;
 constexpr double kSparkInterval = 2.0;  // game seconds between sparks
 constexpr double kSparkLife = 1.0;      // game seconds a spark lives
+// The music's filter cutoff, muffled and open, in hertz.
+constexpr float kMuffledCutoff = 600.0f;
+constexpr float kOpenCutoff = 22000.0f;
 
-class DemoFlyer : public Behaviour {
-  public:
-    SKYLULL_COMPONENT(DemoFlyer)
-
-    float speed = kFlyerSpeed;
-    float sink = kFlyerSink;
-    int groundhits = 0;
-    int ringscollected = 0;
-    TemplateRef ringTemplate;
-
-    Ref<Joystick> joystick;
-
-    void start() override { body = gameObject().getComponent<Rigidbody>(); }
-
-    void update() override {
-        const Vec2 stick = joystick ? Vec2{joystick->horizontal(), joystick->vertical()} : Vec2{};
-        if (stick.x != 0.0f || stick.y != 0.0f) {
-            gameObject().transform().setRotation(toDegrees(std::atan2(stick.y, stick.x)));
-        }
-        if (stick.x != 0.0f || stick.y != 0.0f) {
-            body->setVelocity(stick * speed);
-        } else {
-            body->setVelocity(body->velocity() + Vec2(0.0f, -sink * time().deltaTime));
-        }
-    }
-
-    void onCollisionEnter(const Contact& contact) override {
-        if (contact.other.tag == shared::names::kGroundTag) {
-            ++groundhits;
-            body->setVelocity({body->velocity().x, speed * 0.5f});
-        }
-    }
-
-    void onTriggerEnter(const Contact& contact) override {
-        if (contact.other.tag != shared::names::kRingTag) return;
-        ++ringscollected;
-        // Replacing the ring from inside the contact handler is safe: the old
-        // one goes at the end of the frame, the new one joins the next step.
-        scene().destroy(contact.other);
-        auto& random = Random::global();
-        scene().instantiate(ringTemplate, {random.range(-kRingReach, kRingReach),
-                                           random.range(kGroundHeight + 2.0f, kRingReach)});
-    }
-
-    void describe(Description& out) const override {
-        out.field("speed", speed);
-        out.field("groundhits", groundhits);
-        out.field("ringscollected", ringscollected);
-    }
-
-  private:
-    Rigidbody* body = nullptr;
-};
-
-class SparkFountain : public Behaviour {
-  public:
-    SKYLULL_COMPONENT(SparkFountain)
-
-    int sparks = 0;
-
-    void start() override { startSequence(fountain()); }
-
-    Sequence fountain() {
-        for (;;) {
-            co_await waitSeconds(kSparkInterval);
-            GameObject& spark = scene().createObject("Spark", &gameObject());
-            scene().destroy(spark, kSparkLife);
-            ++sparks;
-        }
-    }
-
-    void describe(Description& out) const override { out.field("sparks", sparks); }
-};
-
-// Muffles and opens the music as slow motion will: the F key or the button.
-class FilterToggle : public Behaviour {
-  public:
-    SKYLULL_COMPONENT(FilterToggle)
-
-    Ref<AudioLowPassFilter> filter;
-    Ref<Text> caption;
-    bool muffled = false;
-
-    void update() override {
-        if (engine().input().keyPressed("F")) toggle();
-        if (filter) filter->cutoffFrequency = muffled ? kMuffledCutoff : kOpenCutoff;
-        if (caption) caption->text = muffled ? "Filter: on (F)" : "Filter: off (F)";
-    }
-    void toggle() { muffled = !muffled; }
-    void describe(Description& out) const override { out.field("muffled", muffled); }
-
-  private:
-    static constexpr float kMuffledCutoff = 600.0f;
-    static constexpr float kOpenCutoff = 22000.0f;
-};
-
-void buildDemoInterface(Scene& scene, DemoFlyer& flyer, GameObject& cameraObject) {
+void buildDemoInterface(Scene& scene, player::DemoFlyer& flyer, GameObject& cameraObject) {
     namespace palette = art::palette;
     GameObject& canvas = scene.createObject(std::string(shared::names::kCanvas));
     canvas.addComponent<Canvas>();
@@ -154,8 +60,10 @@ void buildDemoInterface(Scene& scene, DemoFlyer& flyer, GameObject& cameraObject
     stick.handle = knob.gameObject().getComponent<RectTransform>();
     flyer.joystick = stick;
 
-    auto& toggle = canvas.addComponent<FilterToggle>();
+    auto& toggle = canvas.addComponent<player::FilterToggle>();
     toggle.filter = cameraObject.getComponent<AudioLowPassFilter>();
+    toggle.muffledcutoff = kMuffledCutoff;
+    toggle.opencutoff = kOpenCutoff;
     auto& filterButton = button(scene, canvas, "FilterButton",
                                 Placement::at({1.0f, 0.0f}, {-30.0f, 30.0f}, {260.0f, 70.0f}),
                                 "ui/panel", palette::coral, "Filter", 26.0f);
@@ -211,7 +119,7 @@ void buildDemoScene(Scene& scene) {
     music.clip = art::music("menu");
     music.loop = true;
     music.playOnAwake = true;
-    cameraObject.addComponent<AudioLowPassFilter>().cutoffFrequency = 22000.0f;
+    cameraObject.addComponent<AudioLowPassFilter>().cutoffFrequency = kOpenCutoff;
     GameObject& sky = scene.createObject("Sky", &cameraObject);
     sky.addComponent<SpriteRenderer>("sky/gradient", Vec2{60.0f, 20.0f}).sortingOrder = order::kSky;
     ground.addComponent<SpriteRenderer>("ground", Vec2{40.0f, 3.0f}).sortingOrder =
@@ -228,10 +136,16 @@ void buildDemoScene(Scene& scene) {
     auto& trail = scene.createObject("Trail", &flyer).addComponent<Trail>();
     trail.startWidth = 0.25f;
     trail.time = 0.5f;
-    auto& pilot = flyer.addComponent<DemoFlyer>();
+    auto& pilot = flyer.addComponent<player::DemoFlyer>();
+    pilot.speed = kFlyerSpeed;
+    pilot.sink = kFlyerSink;
     pilot.ringTemplate = ring;
+    pilot.ringReach = kRingReach;
+    pilot.ringFloor = kGroundHeight + kRingClearance;
 
-    scene.createObject("Sparks").addComponent<SparkFountain>();
+    auto& sparks = scene.createObject("Sparks").addComponent<player::SparkFountain>();
+    sparks.interval = kSparkInterval;
+    sparks.sparklife = kSparkLife;
     buildDemoInterface(scene, pilot, cameraObject);
 }
 
