@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "scoring/Combo.h"
+#include "shared/ActiveScene.h"
 #include "shared/SceneNames.h"
 
 namespace enemies {
@@ -61,7 +62,7 @@ void Chaser::chase(float headingOffset) {
 }
 
 void Chaser::dropCombo() {
-    if (engine().activeSceneName() != shared::kArcade) return;
+    if (!shared::activeSceneIs(engine(), shared::kArcade)) return;
     if (auto* combo = combocontroller ? combocontroller->getComponent<scoring::Combo>() : nullptr) {
         combo->dropcombo();
     }

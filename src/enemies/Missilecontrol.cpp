@@ -10,8 +10,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "scoring/PlayerView.h"
+#include "shared/ActiveScene.h"
 #include "shared/PrefKeys.h"
-#include "shared/SceneNames.h"
 
 namespace enemies {
 
@@ -32,7 +32,7 @@ void Missilecontrol::start() {
 }
 
 void Missilecontrol::update() {
-    if (engine().activeSceneName() == shared::kCreative) {
+    if (shared::activeSceneIs(engine(), shared::kCreative)) {
         maxaccelleration = read(prefs(), keys::MissileMaxacc);
         terminalvelocity = read(prefs(), keys::MissileTermvel);
         gravity = read(prefs(), keys::MissileGravity);

@@ -12,6 +12,9 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Shape.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scoring/Combo.h"
+#include "shared/ActiveScene.h"
+#include "shared/ObjectNames.h"
 #include "shared/SceneNames.h"
 
 namespace enemies {
@@ -58,7 +61,7 @@ void Missilephysics::onTriggerEnter(const Contact& contact) {
             contact.otherShape.setEnabled(false);
             if (!missile->onscreen) missile->selfDestruct();
         }
-        if (other.name == kSpikeTipName) selfDestruct();
+        if (other.name == shared::names::kSpiketipCopy) selfDestruct();
         const std::optional<AbilityEffect> ability = abilityEffectOf(other);
         if (ability == AbilityEffect::Slay) selfDestruct();
         if (ability == AbilityEffect::Shove && missilerb) {
@@ -67,7 +70,7 @@ void Missilephysics::onTriggerEnter(const Contact& contact) {
         }
         if (ability == AbilityEffect::Freeze) Frozen(kIceSphereFreeze);
     }
-    if (other.tag == "ground") selfDestruct();
+    if (other.tag == shared::names::kGroundTag) selfDestruct();
 }
 
 void Missilephysics::hitPlayer(scoring::PlayerView& hit) {
@@ -98,7 +101,7 @@ void Missilephysics::takeOrders(const MissileOrders& orders) {
     maxaccelleration = orders.maxaccelleration;
     terminalvelocity = orders.terminalvelocity;
     gravity = orders.gravity;
-    if (engine().activeSceneName() == shared::kArcade) combocontroller = orders.combocontroller;
+    if (shared::activeSceneIs(engine(), shared::kArcade)) combocontroller = orders.combocontroller;
 }
 
 void Missilephysics::describe(platform::Description& out) const {

@@ -11,8 +11,8 @@
 #include "platform/core/Time.h"
 #include "platform/text/Rounding.h"
 #include "scoring/PlayerView.h"
+#include "shared/ActiveScene.h"
 #include "shared/PrefKeys.h"
-#include "shared/SceneNames.h"
 
 namespace enemies {
 
@@ -41,8 +41,7 @@ void Planecontrol::start() {
 }
 
 void Planecontrol::update() {
-    const std::string_view sceneName = engine().activeSceneName();
-    if (sceneName == shared::kCreative) {
+    if (shared::activeSceneIs(engine(), shared::kCreative)) {
         const platform::PreferenceStore& store = prefs();
         maxaccelerationrange = {read(store, keys::PlaneMaxaccrangemin),
                                 read(store, keys::PlaneMaxaccrangemax)};
@@ -51,7 +50,7 @@ void Planecontrol::update() {
         gravityrange = {read(store, keys::PlaneGravityrangemin),
                         read(store, keys::PlaneGravityrangemax)};
     }
-    if (sceneName == shared::kArcade) {
+    if (shared::activeSceneIs(engine(), shared::kArcade)) {
         maxaccelerationrange = kArcadeMaxAcceleration;
         terminalvelocityrange = kArcadeTerminalVelocity;
         gravityrange = kArcadeGravity;
@@ -101,7 +100,7 @@ void Planecontrol::spawn() {
         plane->gravity = random.range(gravityrange.x, gravityrange.y);
         plane->explosion = Randomexplosion();
         plane->icePuff = icePuff;
-        if (engine().activeSceneName() == shared::kArcade) {
+        if (shared::activeSceneIs(engine(), shared::kArcade)) {
             plane->combocontroller = combocontroller;
             plane->coinprefab = coinprefab;
         }

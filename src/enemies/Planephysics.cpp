@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "art/ArtNames.h"
 #include "enemies/HealthBar.h"
 #include "enemies/Missilephysics.h"
 #include "enemies/Planecontrol.h"
@@ -14,7 +15,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "scoring/Combo.h"
 #include "scoring/KillCredit.h"
-#include "shared/SceneNames.h"
+#include "shared/ActiveScene.h"
+#include "shared/AnimatorNames.h"
+#include "shared/ObjectNames.h"
 
 namespace enemies {
 
@@ -29,8 +32,6 @@ constexpr float kPulseShove = 5.0f;
 // Bouncing off the ground or "space": the new upward speed and what it costs.
 constexpr float kBounceSpeed = 2.0f;
 constexpr float kBounceCost = 20.0f;
-// The sprite of a shotgun pellet, which also pops and knocks the plane back.
-constexpr std::string_view kShotgunBulletPicture = "Shotgun bullet";
 // The missile's heading plus 360: the same nose toward the player, but in
 // [0, 360], which the shape choice and the animation rely on.
 constexpr float kHeadingOffset = 180.0f;
@@ -57,7 +58,7 @@ void Planephysics::update() {
     scoring::PlayerView* target = targetPlayer();
     if (target) {
         chase(kHeadingOffset);
-        if (animator) animator->setFloat("Player direction", direction);
+        if (animator) animator->setFloat(shared::anim::kPlayerDirection, direction);
         pickShape();
         platform::show(healthbar, !(target->currentHealth() < 0.0f));
     }
@@ -106,7 +107,7 @@ void Planephysics::firstTriggerCase(GameObject& other) {
         health -= bullet->hitDamage();
         lasthitbyplayer = "bullet";
         const auto* sprite = other.getComponent<platform::SpriteRenderer>();
-        if (sprite && sprite->picture == kShotgunBulletPicture) {
+        if (sprite && sprite->picture == art::names::pellet) {
             spawnCopy(smallExplosionPrefab, "smallExplosionPrefab");
             if (missilerb) {
                 missilerb->addImpulse(gameObject().transform().right() * -bullet->hitKnockback());
@@ -114,7 +115,7 @@ void Planephysics::firstTriggerCase(GameObject& other) {
         }
     }
     const std::optional<AbilityEffect> ability = abilityEffectOf(other);
-    if (other.name == kSpikeTipName || ability == AbilityEffect::Slay) {
+    if (other.name == shared::names::kSpiketipCopy || ability == AbilityEffect::Slay) {
         lasthitbyplayer = "bullet";
         Destruct();
     }
@@ -125,8 +126,8 @@ void Planephysics::firstTriggerCase(GameObject& other) {
 void Planephysics::secondTriggerCase(GameObject& other) {
     if (auto* plane = other.getComponent<Planephysics>()) ramPlane(*plane, "plane");
     if (health <= 0.0f) Destruct();
-    if (other.tag == "ground") bounce(kBounceSpeed);
-    if (other.tag == "space") bounce(-kBounceSpeed);
+    if (other.tag == shared::names::kGroundTag) bounce(kBounceSpeed);
+    if (other.tag == shared::names::kSpaceTag) bounce(-kBounceSpeed);
 }
 
 void Planephysics::onTriggerExit(const Contact&) {
@@ -141,11 +142,11 @@ void Planephysics::onCollisionEnter(const Contact& contact) {
     }
     const std::optional<AbilityEffect> ability = abilityEffectOf(other);
     if (ability == AbilityEffect::Shove) shove();
-    if (other.tag == "ground") {
+    if (other.tag == shared::names::kGroundTag) {
         lasthitbyplayer = "bullet";
         bounce(kBounceSpeed);
     }
-    if (other.tag == "space") {
+    if (other.tag == shared::names::kSpaceTag) {
         lasthitbyplayer = "bullet";
         bounce(-kBounceSpeed);
     }
@@ -194,7 +195,7 @@ void Planephysics::Destruct() {
     explode(true);
     if (healthbar) scene().destroy(*healthbar);
     if (auto* target = player ? player->getComponent<scoring::PlayerView>() : nullptr) {
-        const bool arcade = engine().activeSceneName() == shared::kArcade;
+        const bool arcade = shared::activeSceneIs(engine(), shared::kArcade);
         auto* combo = combocontroller ? combocontroller->getComponent<scoring::Combo>() : nullptr;
         scoring::creditKill(*target, combo, lasthitbyplayer, arcade);
     }

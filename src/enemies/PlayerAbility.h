@@ -27,9 +27,6 @@ class PlayerAbility {
     virtual AbilityEffect effectOnEnemies() const = 0;
 };
 
-// The name of the spike dash's tip once it is made from its template.
-inline constexpr std::string_view kSpikeTipName = "Spiketip(Clone)";
-
 // What touching `other` does to an enemy, or nothing when it is no ability.
 inline std::optional<AbilityEffect> abilityEffectOf(const platform::GameObject& other) {
     if (const auto* ability = other.getComponent<PlayerAbility>())

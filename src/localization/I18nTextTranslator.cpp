@@ -9,21 +9,23 @@
 #include "platform/core/Scene.h"
 #include "platform/text/FloatText.h"
 #include "platform/ui/Text.h"
+#include "shared/ObjectNames.h"
 #include "shared/PrefKeys.h"
 
 namespace localization {
 
 void I18nTextTranslator::start() {
     text = gameObject().getComponent<platform::Text>();
-    istitle = gameObject().name == kSliderTitleName || gameObject().name == kRangeTextName;
-    fontcontroller = scene().find(kCanvasName);
+    istitle = gameObject().name == shared::names::kSliderTitle ||
+              gameObject().name == shared::names::kRangeText;
+    fontcontroller = scene().find(shared::names::kCanvas);
     if (!text) {
         platform::Log::warning("I18nTextTranslator on \"" + gameObject().name +
                                "\": the object has no text widget, so it shows nothing");
     } else if (!Fontcontroller::on(fontcontroller)) {
         platform::Log::warning("I18nTextTranslator on \"" + gameObject().name +
-                               "\": no object named \"Canvas\" with a Fontcontroller, so the "
-                               "text keeps its font");
+                               "\": no object named \"" + std::string(shared::names::kCanvas) +
+                               "\" with a Fontcontroller, so the text keeps its font");
     }
 }
 

@@ -22,11 +22,6 @@ class I18nTextTranslator : public platform::Behaviour {
   public:
     SKYLULL_COMPONENT(I18nTextTranslator)
 
-    // The object that carries the scene's Fontcontroller, found by name on creation.
-    static constexpr std::string_view kCanvasName = "Canvas";
-    // The names that make a label a title.
-    static constexpr std::string_view kSliderTitleName = "slider title";
-    static constexpr std::string_view kRangeTextName = "range Text";
     // Shows the device language code instead of a table text.
     static constexpr std::string_view kISOCodeId = "ISOCode";
     static constexpr std::string_view kHighscoreId = "Highscore";

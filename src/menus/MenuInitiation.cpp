@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/text/FloatText.h"
 #include "shared/PrefKeys.h"
+#include "shared/SceneNames.h"
 
 namespace menus {
 
@@ -26,7 +27,7 @@ void MenuInitiation::start() {
     write(store, keys::bgmvolume, kFirstVolume);
     write(store, keys::sfxvolume, kFirstVolume);
     write(store, keys::control, "automatic");
-    write(store, keys::gamemodeplayerpref, "Arcade");
+    write(store, keys::gamemodeplayerpref, shared::kArcade);
     localization::I18n::LoadLanguage(store);
     write(store, keys::menuinit, 1.0f);
     platform::Log::info("menu initiated");

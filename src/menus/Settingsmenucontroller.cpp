@@ -2,14 +2,11 @@
 
 #include "platform/core/Engine.h"
 #include "shared/PrefKeys.h"
+#include "shared/SceneNames.h"
 
 namespace menus {
 
 namespace keys = shared::keys;
-
-namespace {
-constexpr std::string_view kGameScene = "SampleScene";
-}  // namespace
 
 void Settingsmenucontroller::update() {
     // Only the exact "true" opens the settings page.
@@ -27,7 +24,7 @@ void Settingsmenucontroller::setfloatstat(std::string_view playerprefkey, float 
 }
 
 void Settingsmenucontroller::returntogame() {
-    engine().loadScene(kGameScene);
+    engine().loadScene(shared::kSampleScene);
 }
 
 }  // namespace menus

@@ -6,9 +6,9 @@
 #include "platform/core/Description.h"
 #include "platform/core/Engine.h"
 #include "player/Playercontroller.h"
+#include "shared/ActiveScene.h"
 #include "shared/PlaneCatalogue.h"
 #include "shared/PrefKeys.h"
-#include "shared/SceneNames.h"
 
 namespace player {
 
@@ -47,8 +47,7 @@ void Buttoncontroller::update() {
     if (buttonimage && controller) {
         buttonimage->color = controller->powerbuttonactive ? activecolor : inactivecolor;
     }
-    const std::string_view sceneName = engine().activeSceneName();
-    if (sceneName != shared::kArcade && sceneName != shared::kCreative) return;
+    if (!shared::activeSceneIs(engine(), shared::kArcade, shared::kCreative)) return;
     const std::string& control = read(prefs(), keys::control);
     const platform::Vec3* place = nullptr;
     if (control == "automatic") {

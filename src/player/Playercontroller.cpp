@@ -13,9 +13,11 @@
 #include "player/bulletbehaviour.h"
 #include "player/joystickposition.h"
 #include "scoring/money.h"
+#include "shared/ActiveScene.h"
+#include "shared/AnimatorNames.h"
+#include "shared/ObjectNames.h"
 #include "shared/PlaneCatalogue.h"
 #include "shared/PrefKeys.h"
-#include "shared/SceneNames.h"
 
 namespace player {
 
@@ -62,7 +64,7 @@ void Playercontroller::start() {
     if (playerrb) playerrb->setVelocity({0.0f, 1.0f});
     if (trail) trail->gradient = normalgradient;
     score = 0;
-    if (engine().activeSceneName() == shared::kCreative) {
+    if (shared::activeSceneIs(engine(), shared::kCreative)) {
         maxaccelleration = read(prefs(), keys::Maxacc);
         terminalvelocity = read(prefs(), keys::Termvel);
         gravity = read(prefs(), keys::Gravity);
@@ -113,8 +115,8 @@ void Playercontroller::update() {
     showScore();
     updateCameraBounds();
     if (health < 0.0f)
-        gameOverDisplay(prefs(), engine().activeSceneName() == shared::kArcade, score);
-    if (engine().activeSceneName() == shared::kArcade) punishAboveSkyLimit();
+        gameOverDisplay(prefs(), shared::activeSceneIs(engine(), shared::kArcade), score);
+    if (shared::activeSceneIs(engine(), shared::kArcade)) punishAboveSkyLimit();
 }
 
 void Playercontroller::readStick() {
@@ -126,28 +128,26 @@ void Playercontroller::readStick() {
         release();
     }
     followTimeScale(time(), audiosource.get());
-    if (animator) animator->setFloat("Player direction", playerdir);
-    if (engine().activeSceneName() == shared::kLocalMultiplayer) {
+    if (animator) animator->setFloat(shared::anim::kPlayerDirection, playerdir);
+    if (shared::activeSceneIs(engine(), shared::kLocalMultiplayer)) {
         checkForWarp();
         showQuota(SlomoQuotaIndicator.get());
     }
 }
 
 void Playercontroller::steer(float h, float v) {
-    const std::string_view sceneName = engine().activeSceneName();
-    if (sceneName == shared::kArcade || sceneName == shared::kCreative) {
+    if (shared::activeSceneIs(engine(), shared::kArcade, shared::kCreative)) {
         speedUp(time(), audiosource.get(), camera());
         show(pausebutton, false);
     }
     show(powerbutton, false);
     FlightModel::steer({h, v}, gameObject().transform());
     firebullet(bulletColor);
-    if (sceneName == shared::kLocalMultiplayer) takeTheStick(time().deltaTime);
+    if (shared::activeSceneIs(engine(), shared::kLocalMultiplayer)) takeTheStick(time().deltaTime);
 }
 
 void Playercontroller::release() {
-    const std::string_view sceneName = engine().activeSceneName();
-    if (sceneName == shared::kArcade || sceneName == shared::kCreative) {
+    if (shared::activeSceneIs(engine(), shared::kArcade, shared::kCreative)) {
         slowDown(time(), audiosource.get(), camera());
     }
     bool sideKnown = false;
@@ -176,8 +176,7 @@ void Playercontroller::updateLooks() {
 }
 
 void Playercontroller::showScore() {
-    const std::string_view sceneName = engine().activeSceneName();
-    if (sceneName != shared::kArcade && sceneName != shared::kCreative) return;
+    if (!shared::activeSceneIs(engine(), shared::kArcade, shared::kCreative)) return;
     write(prefs(), keys::Score, static_cast<float>(score));
     if (scoretext) scoretext->text = platform::formatFloat(read(prefs(), keys::Score));
 }
@@ -225,13 +224,13 @@ void Playercontroller::explode() {
 }
 
 void Playercontroller::onTriggerEnter(const platform::Contact& contact) {
-    if (contact.other.tag == "ground") {
+    if (contact.other.tag == shared::names::kGroundTag) {
         if (playerrb) playerrb->setVelocity({playerrb->velocity().x, kGroundBounceSpeed});
         explode();
         damageslomo();
         health -= kGroundDamage;
     }
-    if (engine().activeSceneName() == shared::kLocalMultiplayer) {
+    if (shared::activeSceneIs(engine(), shared::kLocalMultiplayer)) {
         auto* bullet = contact.other.getComponent<bulletbehaviour>();
         if (bullet && bullet->owner.get() != &gameObject()) {
             health -= bullet->damage;

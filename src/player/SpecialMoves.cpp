@@ -9,6 +9,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "player/Playercontroller.h"
 #include "player/bulletbehaviour.h"
+#include "player/katanaSwords.h"
+#include "shared/AnimatorNames.h"
 #include "shared/PlaneCatalogue.h"
 #include "shared/PrefKeys.h"
 

@@ -12,6 +12,7 @@
 #include "player/MoveSet.h"
 #include "player/Playercontroller.h"
 #include "player/katanaSwords.h"
+#include "shared/AnimatorNames.h"
 
 namespace player {
 
@@ -103,7 +104,7 @@ platform::Sequence MoveSet::Katana(float duration) {
         if (auto* swords = pc().swords->getComponent<katanaSwords>())
             swords->player = pc().gameObject();
         if (auto* looks = pc().swords->getComponent<platform::Animator>()) {
-            looks->setTrigger("Enter normal");
+            looks->setTrigger(shared::anim::kEnterNormal);
         }
     }
 
@@ -111,7 +112,7 @@ platform::Sequence MoveSet::Katana(float duration) {
 
     if (pc().swords) {
         if (auto* looks = pc().swords->getComponent<platform::Animator>()) {
-            looks->setTrigger("Exit animation");
+            looks->setTrigger(shared::anim::kExitAnimation);
         }
     }
 

@@ -8,7 +8,7 @@
 #include "platform/core/Scene.h"
 #include "player/Playercontroller.h"
 #include "player/ScreenWrap.h"
-#include "shared/SceneNames.h"
+#include "shared/ActiveScene.h"
 
 namespace player {
 
@@ -51,7 +51,7 @@ void bulletbehaviour::update() {
         return;
     }
     if (rb) rb->setVelocity(shooter->velocity() + gameObject().transform().right() * speed);
-    if (engine().activeSceneName() == shared::kLocalMultiplayer) checkForWarp();
+    if (shared::activeSceneIs(engine(), shared::kLocalMultiplayer)) checkForWarp();
 }
 
 void bulletbehaviour::checkForWarp() {

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/Playercontroller.h"
+#include "shared/ObjectNames.h"
 
 namespace player {
 
@@ -25,7 +26,7 @@ void pulsesphere::onCollisionEnter(const platform::Contact& contact) {
 }
 
 void pulsesphere::bounceOff(const platform::GameObject& other) {
-    if (other.tag != "ground" || !player) return;
+    if (other.tag != shared::names::kGroundTag || !player) return;
     if (auto* body = player->getComponent<platform::Rigidbody>()) {
         body->setVelocity({body->velocity().x, kGroundBounceSpeed});
     }

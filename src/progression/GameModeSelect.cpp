@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "progression/Picker.h"
 #include "shared/PrefKeys.h"
+#include "shared/SceneNames.h"
 
 namespace progression {
 namespace keys = shared::keys;
@@ -15,8 +16,8 @@ void GameModeSelect::update() {
         }
     }
     const int position = read(prefs(), keys::gamemodenum);
-    if (position == 1) write(prefs(), keys::gamemodeplayerpref, "Arcade");
-    if (position == 2) write(prefs(), keys::gamemodeplayerpref, "Creative");
+    if (position == 1) write(prefs(), keys::gamemodeplayerpref, shared::kArcade);
+    if (position == 2) write(prefs(), keys::gamemodeplayerpref, shared::kCreative);
 }
 
 void GameModeSelect::clickleft() {

@@ -14,7 +14,6 @@
 #include "platform/physics/Shape.h"
 #include "platform/render/AnimationSet.h"
 #include "platform/render/Animator.h"
-#include "platform/render/ParticleEmitter.h"
 #include "platform/render/PictureLibrary.h"
 #include "platform/render/Rasterizer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -27,7 +26,11 @@
 #include "player/phoenixTrailParticle.h"
 #include "player/pulsesphere.h"
 #include "scenes/CollisionLayers.h"
+#include "scenes/DrawOrder.h"
 #include "scenes/ExplosionTemplate.h"
+#include "scenes/ParticlePresets.h"
+#include "shared/AnimatorNames.h"
+#include "shared/ObjectNames.h"
 
 namespace scenes {
 
@@ -36,15 +39,6 @@ namespace palette = art::palette;
 namespace names = art::names;
 
 namespace {
-
-// Draw order around the plane (10): shots and burning particles just under
-// it, what it wears just over it, the spheres and bolts over both, and the
-// smoke over everything so the plane really disappears in it.
-constexpr int kShotOrder = 9;
-constexpr int kWornOrder = 11;
-constexpr int kBurstOrder = 12;
-constexpr int kSparkOrder = 13;
-constexpr int kSmokeOrder = 14;
 
 // The gun. Five hits down a red plane (45 health), and a blue one (200)
 // takes a long burst, so the gun clears reds while blues want a missile.
@@ -120,19 +114,10 @@ constexpr float kBladeFadeRate = 100.0f;
 constexpr Vec2 kBoltSize{3.0f, 0.6f};
 constexpr Vec2 kBoltReach{3.0f, 0.8f};
 constexpr float kBoltEnd = 1.5f;
-constexpr float kCrackleRate = 120.0f;
-constexpr ValueRange kCrackleLifetime{0.06f, 0.16f};
-constexpr ValueRange kCrackleSpeed{1.5f, 4.0f};
-constexpr float kCrackleSize = 0.35f;
 
-// The smoke: big slow puffs that hide the plane's place for about the two
-// seconds it is hidden, then drift apart and fade.
+// The smoke: one burst of puffs that lasts about the two seconds the plane
+// is hidden; the cloud goes past the longest puff, in game seconds.
 constexpr int kSmokePuffs = 14;
-constexpr ValueRange kSmokeLifetime{1.8f, 2.4f};
-constexpr ValueRange kSmokeSpeed{0.2f, 1.0f};
-constexpr float kSmokeStartSize = 1.8f;
-constexpr float kSmokeEndSize = 3.4f;
-// Past the longest puff, in game seconds.
 constexpr double kSmokeLife = 2.6;
 
 // One burning particle: about a third of the plane's length.
@@ -140,12 +125,6 @@ constexpr float kFlameParticleSize = 0.7f;
 constexpr float kFlameParticleReach = 0.3f;
 // The visible flame pours out of the tail.
 constexpr Vec3 kTail{-0.8f, 0.0f, 0.0f};
-constexpr float kFlameRate = 45.0f;
-constexpr ValueRange kFlameLifetime{0.25f, 0.5f};
-constexpr ValueRange kFlameSpeed{1.5f, 3.0f};
-constexpr float kFlameSpread = 25.0f;
-constexpr float kFlameStartSize = 0.55f;
-constexpr float kFlameEndSize = 0.1f;
 
 SpriteRenderer& addSprite(GameObject& object, std::string_view picture, Vec2 size, int order) {
     auto& sprite = object.addComponent<SpriteRenderer>(std::string(picture), size);
@@ -173,7 +152,7 @@ TemplateRef shotTemplate(std::string name, Shot shot) {
         body.setGravityScale(0.0f);
         body.setFixedRotation(true);
         root.addComponent<Shape>(shot.hitShape, true, layers::defaultMaterial());
-        addSprite(root, shot.picture, shot.size, kShotOrder);
+        addSprite(root, shot.picture, shot.size, order::kShots);
         auto& bullet = root.addComponent<player::bulletbehaviour>();
         bullet.damage = shot.damage;
         bullet.speed = shot.speed;
@@ -197,7 +176,7 @@ struct Sphere {
 template <typename Grower>
 Grower& growingSphere(GameObject& root, const Sphere& sphere) {
     root.transform().setLocalScale({kSphereStartSize, kSphereStartSize, 1.0f});
-    addSprite(root, sphere.picture, {1.0f, 1.0f}, kBurstOrder).color = sphere.tint;
+    addSprite(root, sphere.picture, {1.0f, 1.0f}, order::kBursts).color = sphere.tint;
     auto& grow = root.addComponent<Grower>();
     grow.maxsize = sphere.maxsize;
     grow.growthspeed = sphere.growthspeed;
@@ -258,6 +237,10 @@ void addBladeFrames(std::string_view picture, VectorPicture (*draw)()) {
     }
 }
 
+AnimationCondition onTrigger(std::string_view trigger) {
+    return AnimationCondition::trigger(std::string(trigger));
+}
+
 AnimationSetRef bladeAnimation(std::string_view picture) {
     std::vector<std::string> grow;
     std::vector<std::string> fade;
@@ -271,8 +254,8 @@ AnimationSetRef bladeAnimation(std::string_view picture) {
          AnimationState{"Normal", {std::string(picture)}, 1.0f},
          AnimationState{"Exit", std::move(fade), kBladeFadeRate, false}},
         "Waiting",
-        {AnimationTransition{"", "Enter", {AnimationCondition::trigger("Enter normal")}},
-         AnimationTransition{"", "Exit", {AnimationCondition::trigger("Exit animation")}}});
+        {AnimationTransition{"", "Enter", {onTrigger(shared::anim::kEnterNormal)}},
+         AnimationTransition{"", "Exit", {onTrigger(shared::anim::kExitAnimation)}}});
 }
 
 TemplateRef bladesTemplate(std::string name, std::string_view picture, VectorPicture (*draw)()) {
@@ -282,7 +265,7 @@ TemplateRef bladesTemplate(std::string name, std::string_view picture, VectorPic
         // No body: a fixed trigger that its behaviour moves and turns, which
         // every plane and missile (all on bodies) still meets.
         root.addComponent<Shape>(ShapeDef::circle(kBladeReach), true, layers::defaultMaterial());
-        addSprite(root, picture, {kBladeSize, kBladeSize}, kWornOrder);
+        addSprite(root, picture, {kBladeSize, kBladeSize}, order::kWorn);
         root.addComponent<Animator>().setController(looks);
         root.addComponent<player::katanaSwords>();
     });
@@ -291,32 +274,18 @@ TemplateRef bladesTemplate(std::string name, std::string_view picture, VectorPic
 void addCrackle(GameObject& root, float x, Color hot, Color cool) {
     GameObject& sparks = root.scene().createObject("Crackle", &root);
     sparks.transform().setLocalPosition({x, 0.0f, 0.0f});
-    auto& crackle = sparks.addComponent<ParticleEmitter>();
-    crackle.picture = std::string(names::spark);
-    crackle.rate = kCrackleRate;
-    crackle.lifetime = kCrackleLifetime;
-    crackle.speed = kCrackleSpeed;
-    crackle.spread = 360.0f;
-    crackle.startSize = kCrackleSize;
-    crackle.endSize = 0.0f;
-    crackle.colorOverLife = ColorGradient::between(hot, cool.withAlpha(0.0f));
-    crackle.sortingOrder = kSparkOrder;
+    addParticles(sparks, particles::boltCrackle(hot, cool));
 }
 
 TemplateRef boltTemplate(std::string name, Color tint, Color hot, Color cool) {
     return makeTemplate(std::move(name), [tint, hot, cool](GameObject& root) {
         root.addComponent<Shape>(ShapeDef::box(kBoltReach), true, layers::defaultMaterial());
-        addSprite(root, names::lightning, kBoltSize, kBurstOrder).color = tint;
+        addSprite(root, names::lightning, kBoltSize, order::kBursts).color = tint;
         root.addComponent<player::Lightning>();
         // Sparks where the bolt leaves its plane and where it strikes.
         addCrackle(root, -kBoltEnd, hot, cool);
         addCrackle(root, kBoltEnd, hot, cool);
     });
-}
-
-ColorGradient fireColours() {
-    return ColorGradient({{0.0f, palette::sun}, {0.4f, palette::flame}, {1.0f, palette::coral}},
-                         {{0.0f, 1.0f}, {0.6f, 0.8f}, {1.0f, 0.0f}});
 }
 
 }  // namespace
@@ -342,14 +311,14 @@ TemplateRef shotgunBulletTemplate() {
 }
 
 TemplateRef spikeTipTemplate() {
-    return makeTemplate("Spiketip", [](GameObject& root) {
+    return makeTemplate(std::string(shared::names::kSpiketip), [](GameObject& root) {
         // The trigger stays on this object, whatever body it joins: enemies
         // know the tip by the name of the object whose shape they touch.
         root.addComponent<Shape>(ShapeDef::polygon(kSpikeTipOutline), true, spikeTipMaterial());
         root.addComponent<player::SpikeTip>();
         GameObject& look = root.scene().createObject("Look", &root);
         look.transform().setLocalPosition({kSpikeTipCentre, 0.0f, 0.0f});
-        addSprite(look, names::spikeTip, kSpikeTipSize, kWornOrder);
+        addSprite(look, names::spikeTip, kSpikeTipSize, order::kWorn);
     });
 }
 
@@ -388,18 +357,7 @@ TemplateRef frankenstineLightningTemplate() {
 
 TemplateRef smokeCloudTemplate() {
     return makeTemplate("SmokeCloud", [](GameObject& root) {
-        auto& smoke = root.addComponent<ParticleEmitter>();
-        smoke.emitting = false;
-        smoke.picture = std::string(names::smokeCloud);
-        smoke.lifetime = kSmokeLifetime;
-        smoke.speed = kSmokeSpeed;
-        smoke.spread = 360.0f;
-        smoke.startSize = kSmokeStartSize;
-        smoke.endSize = kSmokeEndSize;
-        smoke.colorOverLife = ColorGradient({{0.0f, palette::cloud}, {1.0f, palette::cloudShade}},
-                                            {{0.0f, 0.95f}, {0.7f, 0.8f}, {1.0f, 0.0f}});
-        smoke.sortingOrder = kSmokeOrder;
-        smoke.burst(kSmokePuffs);
+        addParticles(root, particles::smokeCloud()).burst(kSmokePuffs);
         root.scene().destroy(root, kSmokeLife);
     });
 }
@@ -408,7 +366,8 @@ TemplateRef flameParticleTemplate() {
     return makeTemplate("FlameParticle", [](GameObject& root) {
         root.addComponent<Shape>(ShapeDef::circle(kFlameParticleReach), true,
                                  layers::defaultMaterial());
-        addSprite(root, names::flameParticle, {kFlameParticleSize, kFlameParticleSize}, kShotOrder);
+        addSprite(root, names::flameParticle, {kFlameParticleSize, kFlameParticleSize},
+                  order::kShots);
         root.addComponent<player::phoenixTrailParticle>();
     });
 }
@@ -416,18 +375,7 @@ TemplateRef flameParticleTemplate() {
 player::FlameTrails& buildPhoenixFlame(GameObject& plane, GameObject& playerParent) {
     GameObject& object = plane.scene().createObject("RedPhoenixFlame", &plane);
     object.transform().setLocalPosition(kTail);
-    auto& fire = object.addComponent<ParticleEmitter>();
-    fire.emitting = false;
-    fire.picture = std::string(names::firePuff);
-    fire.rate = kFlameRate;
-    fire.lifetime = kFlameLifetime;
-    fire.speed = kFlameSpeed;
-    fire.direction = 180.0f;  // out of the tail
-    fire.spread = kFlameSpread;
-    fire.startSize = kFlameStartSize;
-    fire.endSize = kFlameEndSize;
-    fire.colorOverLife = fireColours();
-    fire.sortingOrder = kShotOrder;
+    auto& fire = addParticles(object, particles::phoenixFire());
     auto& flame = object.addComponent<player::FlameTrails>();
     flame.FlameCollisionParticles = flameParticleTemplate();
     flame.playerParentObject = playerParent;

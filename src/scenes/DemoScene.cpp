@@ -1,14 +1,8 @@
 #include "scenes/DemoScene.h"
 
-#include <cmath>
-
 #include "art/Music.h"
 #include "art/Palette.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Description.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Random.h"
-#include "platform/core/Time.h"
 #include "platform/input/FixedJoystick.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/Shape.h"
@@ -18,7 +12,12 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
+#include "player/DemoFlyer.h"
+#include "player/FilterToggle.h"
+#include "player/SparkFountain.h"
+#include "scenes/DrawOrder.h"
 #include "scenes/UiBuilder.h"
+#include "shared/ObjectNames.h"
 
 namespace scenes {
 
@@ -31,108 +30,17 @@ constexpr float kFlyerSpeed = 8.0f;     // units per second at full stick
 constexpr float kFlyerSink = 3.0f;      // units per second squared while the stick is released
 constexpr float kGroundHeight = -6.0f;  // top of the ground
 constexpr float kRingReach = 6.0f;      // rings appear this far around the origin
+// New rings keep clear of the ground by this much.
+constexpr float kRingClearance = 2.0f;
 constexpr double kSparkInterval = 2.0;  // game seconds between sparks
 constexpr double kSparkLife = 1.0;      // game seconds a spark lives
+// The music's filter cutoff, muffled and open, in hertz.
+constexpr float kMuffledCutoff = 600.0f;
+constexpr float kOpenCutoff = 22000.0f;
 
-class DemoFlyer : public Behaviour {
-  public:
-    SKYLULL_COMPONENT(DemoFlyer)
-
-    float speed = kFlyerSpeed;
-    float sink = kFlyerSink;
-    int groundhits = 0;
-    int ringscollected = 0;
-    TemplateRef ringTemplate;
-
-    Ref<Joystick> joystick;
-
-    void start() override { body = gameObject().getComponent<Rigidbody>(); }
-
-    void update() override {
-        const Vec2 stick = joystick ? Vec2{joystick->horizontal(), joystick->vertical()} : Vec2{};
-        if (stick.x != 0.0f || stick.y != 0.0f) {
-            gameObject().transform().setRotation(toDegrees(std::atan2(stick.y, stick.x)));
-        }
-        if (stick.x != 0.0f || stick.y != 0.0f) {
-            body->setVelocity(stick * speed);
-        } else {
-            body->setVelocity(body->velocity() + Vec2(0.0f, -sink * time().deltaTime));
-        }
-    }
-
-    void onCollisionEnter(const Contact& contact) override {
-        if (contact.other.tag == "ground") {
-            ++groundhits;
-            body->setVelocity({body->velocity().x, speed * 0.5f});
-        }
-    }
-
-    void onTriggerEnter(const Contact& contact) override {
-        if (contact.other.tag != "ring") return;
-        ++ringscollected;
-        // Replacing the ring from inside the contact handler is safe: the old
-        // one goes at the end of the frame, the new one joins the next step.
-        scene().destroy(contact.other);
-        auto& random = Random::global();
-        scene().instantiate(ringTemplate, {random.range(-kRingReach, kRingReach),
-                                           random.range(kGroundHeight + 2.0f, kRingReach)});
-    }
-
-    void describe(Description& out) const override {
-        out.field("speed", speed);
-        out.field("groundhits", groundhits);
-        out.field("ringscollected", ringscollected);
-    }
-
-  private:
-    Rigidbody* body = nullptr;
-};
-
-class SparkFountain : public Behaviour {
-  public:
-    SKYLULL_COMPONENT(SparkFountain)
-
-    int sparks = 0;
-
-    void start() override { startSequence(fountain()); }
-
-    Sequence fountain() {
-        for (;;) {
-            co_await waitSeconds(kSparkInterval);
-            GameObject& spark = scene().createObject("Spark", &gameObject());
-            scene().destroy(spark, kSparkLife);
-            ++sparks;
-        }
-    }
-
-    void describe(Description& out) const override { out.field("sparks", sparks); }
-};
-
-// Muffles and opens the music as slow motion will: the F key or the button.
-class FilterToggle : public Behaviour {
-  public:
-    SKYLULL_COMPONENT(FilterToggle)
-
-    Ref<AudioLowPassFilter> filter;
-    Ref<Text> caption;
-    bool muffled = false;
-
-    void update() override {
-        if (engine().input().keyPressed("F")) toggle();
-        if (filter) filter->cutoffFrequency = muffled ? kMuffledCutoff : kOpenCutoff;
-        if (caption) caption->text = muffled ? "Filter: on (F)" : "Filter: off (F)";
-    }
-    void toggle() { muffled = !muffled; }
-    void describe(Description& out) const override { out.field("muffled", muffled); }
-
-  private:
-    static constexpr float kMuffledCutoff = 600.0f;
-    static constexpr float kOpenCutoff = 22000.0f;
-};
-
-void buildDemoInterface(Scene& scene, DemoFlyer& flyer, GameObject& cameraObject) {
+void buildDemoInterface(Scene& scene, player::DemoFlyer& flyer, GameObject& cameraObject) {
     namespace palette = art::palette;
-    GameObject& canvas = scene.createObject("Canvas");
+    GameObject& canvas = scene.createObject(std::string(shared::names::kCanvas));
     canvas.addComponent<Canvas>();
     label(scene, canvas, "Title", Placement::at({0.5f, 1.0f}, {0.0f, -40.0f}, {700.0f, 60.0f}),
           "Skylull engine demo", 40.0f, TextAlignment::MiddleCentre, palette::cream);
@@ -152,13 +60,15 @@ void buildDemoInterface(Scene& scene, DemoFlyer& flyer, GameObject& cameraObject
     stick.handle = knob.gameObject().getComponent<RectTransform>();
     flyer.joystick = stick;
 
-    auto& toggle = canvas.addComponent<FilterToggle>();
+    auto& toggle = canvas.addComponent<player::FilterToggle>();
     toggle.filter = cameraObject.getComponent<AudioLowPassFilter>();
+    toggle.muffledcutoff = kMuffledCutoff;
+    toggle.opencutoff = kOpenCutoff;
     auto& filterButton = button(scene, canvas, "FilterButton",
                                 Placement::at({1.0f, 0.0f}, {-30.0f, 30.0f}, {260.0f, 70.0f}),
                                 "ui/panel", palette::coral, "Filter", 26.0f);
     filterButton.onClick.add([&toggle] { toggle.toggle(); });
-    toggle.caption = filterButton.gameObject().child("Text")->getComponent<Text>();
+    toggle.caption = caption(filterButton);
 
     auto& volumeTrack = image(scene, canvas, "MusicVolume",
                               Placement::at({1.0f, 0.0f}, {-30.0f, 130.0f}, {260.0f, 24.0f}),
@@ -188,12 +98,12 @@ void buildDemoInterface(Scene& scene, DemoFlyer& flyer, GameObject& cameraObject
 
 void buildDemoScene(Scene& scene) {
     GameObject& ground = scene.createObject("Ground");
-    ground.tag = "ground";
+    ground.tag = shared::names::kGroundTag;
     ground.transform().setPosition(Vec2{0.0f, kGroundHeight - 0.5f});
     ground.addComponent<Shape>(ShapeDef::box({40.0f, 1.0f}), false);
 
     const TemplateRef ring = makeTemplate("Ring", [](GameObject& root) {
-        root.tag = "ring";
+        root.tag = shared::names::kRingTag;
         root.addComponent<Shape>(ShapeDef::circle(0.6f), true);
         root.addComponent<SpriteRenderer>("ability/pulse sphere", Vec2{1.2f, 1.2f}).color =
             art::palette::sun;
@@ -209,10 +119,11 @@ void buildDemoScene(Scene& scene) {
     music.clip = art::music("menu");
     music.loop = true;
     music.playOnAwake = true;
-    cameraObject.addComponent<AudioLowPassFilter>().cutoffFrequency = 22000.0f;
+    cameraObject.addComponent<AudioLowPassFilter>().cutoffFrequency = kOpenCutoff;
     GameObject& sky = scene.createObject("Sky", &cameraObject);
-    sky.addComponent<SpriteRenderer>("sky/gradient", Vec2{60.0f, 20.0f}).sortingOrder = -100;
-    ground.addComponent<SpriteRenderer>("ground", Vec2{40.0f, 3.0f}).sortingOrder = -10;
+    sky.addComponent<SpriteRenderer>("sky/gradient", Vec2{60.0f, 20.0f}).sortingOrder = order::kSky;
+    ground.addComponent<SpriteRenderer>("ground", Vec2{40.0f, 3.0f}).sortingOrder =
+        order::kDemoGround;
 
     GameObject& flyer = scene.createObject("Flyer");
     flyer.transform().setPosition(Vec2{0.0f, 0.0f});
@@ -220,14 +131,21 @@ void buildDemoScene(Scene& scene) {
     body.setGravityScale(0.0f);
     body.setFixedRotation(true);
     flyer.addComponent<Shape>(ShapeDef::circle(0.4f), false);
-    flyer.addComponent<SpriteRenderer>("plane/boost", Vec2{1.9f, 0.93f}).sortingOrder = 10;
+    flyer.addComponent<SpriteRenderer>("plane/boost", Vec2{1.9f, 0.93f}).sortingOrder =
+        order::kPlane;
     auto& trail = scene.createObject("Trail", &flyer).addComponent<Trail>();
     trail.startWidth = 0.25f;
     trail.time = 0.5f;
-    auto& pilot = flyer.addComponent<DemoFlyer>();
+    auto& pilot = flyer.addComponent<player::DemoFlyer>();
+    pilot.speed = kFlyerSpeed;
+    pilot.sink = kFlyerSink;
     pilot.ringTemplate = ring;
+    pilot.ringReach = kRingReach;
+    pilot.ringFloor = kGroundHeight + kRingClearance;
 
-    scene.createObject("Sparks").addComponent<SparkFountain>();
+    auto& sparks = scene.createObject("Sparks").addComponent<player::SparkFountain>();
+    sparks.interval = kSparkInterval;
+    sparks.sparklife = kSparkLife;
     buildDemoInterface(scene, pilot, cameraObject);
 }
 

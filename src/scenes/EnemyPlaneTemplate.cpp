@@ -18,6 +18,7 @@
 #include "platform/ui/Slider.h"
 #include "player/energycontroller.h"
 #include "scenes/CollisionLayers.h"
+#include "scenes/DrawOrder.h"
 #include "scenes/ExplosionTemplate.h"
 #include "scenes/PlaneAnimations.h"
 #include "scenes/UiBuilder.h"
@@ -52,7 +53,6 @@ constexpr int kBlueOneIn = 4;
 
 // Looks, in world units: the player's size, so a dogfight reads as equals.
 constexpr Vec2 kPlaneSize{1.9f, 0.93f};
-constexpr int kPlaneOrder = 9;
 // The solid shapes in the plane's own frame (nose +x). The long one hugs the
 // fuselage and wings seen from the side; the short one is the compact
 // silhouette the heading animation shows when climbing or diving steeply.
@@ -61,8 +61,7 @@ constexpr Vec2 kFrontBox{1.1f, 0.8f};
 // Where a plane of the other colour passes through: the fuselage, the same
 // at every heading.
 constexpr Vec2 kCrossingBox{1.2f, 0.6f};
-// The arrow: over everything in the world, readable at the screen's edge.
-constexpr int kMarkerOrder = 60;
+// The arrow, readable at the screen's edge.
 constexpr float kMarkerSize = 0.8f;
 // Planes are the bigger threat, so their arrow shows from further away than
 // the default and grows to about a unit when a plane is six units off.
@@ -73,7 +72,6 @@ constexpr float kMarkerScale = 6.0f;
 // 1.2 × 0.12 on screen, drawn just under the planes.
 constexpr Vec2 kBarCanvasSize{100.0f, 10.0f};
 constexpr float kBarUnitsPerUnit = 0.012f;
-constexpr int kBarOrder = -1;
 // Below the plane's centre, clear of its wings at any heading.
 constexpr float kBarOffset = 0.9f;
 
@@ -82,7 +80,7 @@ void addMarker(Scene& scene, GameObject& root, Color colour) {
     auto& sprite = marker.addComponent<SpriteRenderer>(std::string(names::radarArrow),
                                                        Vec2{kMarkerSize, kMarkerSize});
     sprite.color = colour;
-    sprite.sortingOrder = kMarkerOrder;
+    sprite.sortingOrder = order::kMarkers;
     auto& indicator = marker.addComponent<enemies::PlaneIndicator>();
     indicator.target = root;
     indicator.spriterenderer = sprite;
@@ -105,7 +103,7 @@ void buildPlane(GameObject& root, const Variant& variant, const TemplateRef& bar
     // Flying level at first; the heading picks the shape from the first frame on.
     front.setEnabled(false);
     root.addComponent<SpriteRenderer>(names::enemy(variant.colour), kPlaneSize).sortingOrder =
-        kPlaneOrder;
+        order::kEnemyPlane;
     auto& animator = root.addComponent<Animator>();
     animator.setController(headingAnimation(names::enemy(variant.colour)));
     root.addComponent<AudioSource>();
@@ -156,7 +154,7 @@ TemplateRef enemyHealthBarTemplate() {
         canvas.worldSpace = true;
         canvas.worldSize = kBarCanvasSize;
         canvas.worldUnitsPerUnit = kBarUnitsPerUnit;
-        canvas.sortingOrder = kBarOrder;
+        canvas.sortingOrder = order::kBarCanvas;
         image(scene, root, "Background", Placement::fill(), "ui/bar",
               palette::ink.withAlpha(0.55f));
         auto& fill = image(scene, root, "Fill", Placement::fill(), "ui/bar", palette::threatRed);

@@ -1,10 +1,12 @@
 #include "scenes/GameScreens.h"
 
 #include "art/Palette.h"
+#include "localization/I18nTextTranslator.h"
 #include "menus/Settingsmenucontroller.h"
 #include "platform/ui/PointerBlocker.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/VolumeSettings.h"
+#include "shared/ObjectNames.h"
 
 namespace scenes {
 
@@ -82,12 +84,13 @@ GameScreens buildGameScreens(Scene& scene, GameObject& canvas, player::Playercon
                     Placement::at({0.5f, 0.5f}, {0.0f, 160.0f}, {600.0f, 90.0f}), "Game Over",
                     64.0f, palette::coral);
     // Named as the translator expects of texts that append a stored number.
-    translatedLabel(scene, over, "range Text",
+    translatedLabel(scene, over, std::string(shared::names::kRangeText),
                     Placement::at({0.5f, 0.5f}, {0.0f, 85.0f}, {600.0f, 50.0f}), "Score", 36.0f,
                     palette::cream);
-    Text& highscore = translatedLabel(scene, over, "range Text",
+    Text& highscore = translatedLabel(scene, over, std::string(shared::names::kRangeText),
                                       Placement::at({0.5f, 0.5f}, {0.0f, 35.0f}, {600.0f, 46.0f}),
-                                      "Highscore", 30.0f, palette::sun);
+                                      std::string(localization::I18nTextTranslator::kHighscoreId),
+                                      30.0f, palette::sun);
     GameObject& coins = widget(scene, over, "CoinCount",
                                Placement::at({0.5f, 0.5f}, {0.0f, -20.0f}, {300.0f, 50.0f}));
     coins.setActive(false);

@@ -13,11 +13,13 @@
 #include "player/PowerKey.h"
 #include "player/TimeController.h"
 #include "scenes/ArcadeTuning.h"
+#include "scenes/DrawOrder.h"
 #include "scenes/GameScreens.h"
 #include "scenes/PlayerHud.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/SceneBasics.h"
 #include "scenes/UiBuilder.h"
+#include "shared/ObjectNames.h"
 
 namespace scenes {
 
@@ -55,8 +57,8 @@ constexpr float kKnobSize = 72.0f;
 constexpr float kStickAlpha = 0.6f;
 constexpr Vec2 kQuotaSize{220.0f, 16.0f};
 
-void buildArena(Scene& scene) {
-    GameObject& cameraObject = skyCamera(scene, {0.0f, 0.0f}, kArenaHalfHeight).gameObject();
+Camera& buildArena(Scene& scene) {
+    Camera& camera = skyCamera(scene, {0.0f, 0.0f}, kArenaHalfHeight);
     const Vec2 clouds[] = {
         {-10.0f, 5.0f}, {3.0f, 6.2f}, {11.0f, 1.5f}, {-4.0f, -5.5f}, {8.0f, -6.0f}};
     for (int i = 0; i < 5; ++i) {
@@ -65,9 +67,10 @@ void buildArena(Scene& scene) {
         auto& sprite = cloud.addComponent<SpriteRenderer>("sky/cloud" + std::to_string(i % 3),
                                                           Vec2{6.0f, 3.0f});
         sprite.color = {1.0f, 1.0f, 1.0f, 0.8f};
-        sprite.sortingOrder = -50;
+        sprite.sortingOrder = order::kClouds;
     }
-    addMusic(cameraObject, "arcade", kMusicVolume);
+    addMusic(camera.gameObject(), "arcade", kMusicVolume);
+    return camera;
 }
 
 struct Side {
@@ -127,10 +130,9 @@ player::Playercontroller& buildPilot(Scene& scene, const Side& side, Vec2 at, fl
 }  // namespace
 
 void buildLocalMultiplayerScene(Scene& scene) {
-    buildArena(scene);
-    Camera& camera = *scene.find("Main Camera")->getComponent<Camera>();
+    Camera& camera = buildArena(scene);
 
-    GameObject& canvas = scene.createObject("Canvas");
+    GameObject& canvas = scene.createObject(std::string(shared::names::kCanvas));
     canvas.addComponent<Canvas>();
     canvas.addComponent<localization::Fontcontroller>();
     // The interface is built before the planes, so the sticks have taken the

@@ -20,11 +20,13 @@
 #include "platform/ui/ScrollView.h"
 #include "player/controlsetting.h"
 #include "progression/GameModeSelect.h"
+#include "scenes/DrawOrder.h"
 #include "scenes/SceneBasics.h"
 #include "scenes/ShopPanel.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/VolumeSettings.h"
 #include "scoring/coinindicator.h"
+#include "shared/ObjectNames.h"
 #include "shared/PrefKeys.h"
 #include "shared/SceneNames.h"
 
@@ -57,7 +59,7 @@ void buildBackdrop(Scene& scene) {
     // know (a damaged save) shows the first plane instead.
     std::string picture = art::names::plane(read(scene.engine().prefs(), shared::keys::Skin));
     if (!PictureLibrary::shared().has(picture)) picture = art::names::plane("boost");
-    plane.addComponent<SpriteRenderer>(picture, Vec2{3.8f, 1.86f}).sortingOrder = 5;
+    plane.addComponent<SpriteRenderer>(picture, Vec2{3.8f, 1.86f}).sortingOrder = order::kMenuPlane;
     addMusic(cameraObject, "menu", 0.7f);
 }
 
@@ -98,7 +100,7 @@ void buildSettings(Scene& scene, GameObject& panel) {
                          Placement::at({0.5f, 0.5f}, {kRowControlX, -55.0f}, {220.0f, 56.0f}),
                          "ui/panel", palette::glass, "automatic", 26.0f);
     auto& control = side.gameObject().addComponent<player::controlsetting>();
-    control.buttontext = side.gameObject().child("Text");
+    control.buttontext = caption(side).gameObject();
     side.onClick.add([&control] { control.Changecontrol(); });
 }
 
@@ -123,7 +125,7 @@ void buildMenuScene(Scene& scene) {
     scene.createObject("MenuInitiation").addComponent<menus::MenuInitiation>();
     buildBackdrop(scene);
 
-    GameObject& canvas = scene.createObject("Canvas");
+    GameObject& canvas = scene.createObject(std::string(shared::names::kCanvas));
     canvas.addComponent<Canvas>();
     canvas.addComponent<localization::Fontcontroller>();
     auto& record = canvas.addComponent<menus::MenuController>();
@@ -139,7 +141,7 @@ void buildMenuScene(Scene& scene) {
     // The mode picker: the play button names the mode it starts, the arrows
     // beside it switch between "Arcade" and "Creative".
     auto& modes = play.gameObject().addComponent<progression::GameModeSelect>();
-    modes.playbuttontext = play.gameObject().child("Text");
+    modes.playbuttontext = caption(play).gameObject();
     play.onClick.add([&modes] { modes.play(); });
     struct Arrow {
         const char* name;
@@ -153,7 +155,7 @@ void buildMenuScene(Scene& scene) {
         auto& arrow =
             button(scene, main, a.name, Placement::at({0.5f, 0.5f}, {a.x, 5.0f}, {64.0f, 64.0f}),
                    "ui/knob", palette::cream, a.glyph, 34.0f);
-        arrow.gameObject().child("Text")->getComponent<Text>()->color = palette::ink;
+        caption(arrow).color = palette::ink;
         arrow.onClick.add([&modes, a] { (modes.*a.step)(); });
     }
     // Two players on one screen; the mode picker offers only the one-player
@@ -161,7 +163,7 @@ void buildMenuScene(Scene& scene) {
     auto& duel = translatedButton(scene, main, "Local Multiplayer",
                                   Placement::at({0.5f, 0.5f}, {0.0f, -80.0f}, {300.0f, 56.0f}),
                                   "ui/panel", palette::glass, "Local Multiplayer", 26.0f);
-    duel.gameObject().child("Text")->getComponent<Text>()->color = palette::ink;
+    caption(duel).color = palette::ink;
     duel.onClick.add([&scene] { scene.engine().loadScene(shared::kLocalMultiplayer); });
 
     GameObject& settingsPanel = modalPanel(scene, canvas, main, record, "SettingsPage", "Settings");
@@ -185,7 +187,7 @@ void buildMenuScene(Scene& scene) {
         auto& opener = translatedButton(
             scene, main, o.name, Placement::at({0.5f, 0.5f}, {o.x, -160.0f}, {200.0f, 60.0f}),
             "ui/panel", palette::cream, o.name, 28.0f);
-        opener.gameObject().child("Text")->getComponent<Text>()->color = palette::ink;
+        caption(opener).color = palette::ink;
         opener.onClick.add([&record, &main, o] {
             main.setActive(false);
             o.page->setActive(true);
@@ -196,7 +198,7 @@ void buildMenuScene(Scene& scene) {
     auto& language = button(scene, main, "LanguageButton",
                             Placement::at({0.0f, 1.0f}, {24.0f, -24.0f}, {64.0f, 64.0f}), "ui/knob",
                             palette::cream, "A", 34.0f);
-    auto& languageText = *language.gameObject().child("Text")->getComponent<Text>();
+    Text& languageText = caption(language);
     languageText.color = palette::ink;
     auto& toggle = language.gameObject().addComponent<localization::languagebuttoncontroller>();
     toggle.fontcontroller = canvas;

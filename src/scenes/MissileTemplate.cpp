@@ -11,13 +11,14 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/Shape.h"
-#include "platform/render/ParticleEmitter.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Trail.h"
 #include "player/Audiocontroller.h"
 #include "scenes/ArcadeTuning.h"
 #include "scenes/CollisionLayers.h"
+#include "scenes/DrawOrder.h"
 #include "scenes/ExplosionTemplate.h"
+#include "scenes/ParticlePresets.h"
 
 namespace scenes {
 
@@ -43,19 +44,7 @@ constexpr Vec2 kHitBoxOffset{0.1f * kMissileScale, 0.0f};
 // The flame picture's base sits at 0.8 of its half length from its centre.
 constexpr Vec2 kFlameSize{0.6f, 0.3f};
 constexpr float kFlameX = kNozzleX - 0.8f * kFlameSize.x / 2.0f;
-constexpr int kMissileOrder = 8;
-constexpr int kFlameOrder = 7;
-constexpr int kSmokeOrder = 6;
-// Over everything in the world: the marker is read at the screen's edge.
-constexpr int kMarkerOrder = 60;
 constexpr float kMarkerSize = 0.7f;
-
-// The flicker: short-lived fire puffs spat out of the nozzle.
-constexpr float kFlickerRate = 40.0f;
-constexpr ValueRange kFlickerLifetime{0.06f, 0.14f};
-constexpr ValueRange kFlickerSpeed{1.0f, 2.5f};
-constexpr float kFlickerSpread = 25.0f;
-constexpr float kFlickerSize = 0.28f;
 
 // The smoke ribbon: a second of game time, so a missile's path stays readable
 // in slow motion without cluttering the sky at full speed.
@@ -71,18 +60,8 @@ void addFlame(Scene& scene, GameObject& root) {
     GameObject& flame = scene.createObject("Flame", &root);
     flame.transform().setLocalPosition({kFlameX, 0.0f, 0.0f});
     flame.addComponent<SpriteRenderer>(std::string(names::missileFlame), kFlameSize).sortingOrder =
-        kFlameOrder;
-    auto& flicker = flame.addComponent<ParticleEmitter>();
-    flicker.picture = std::string(names::firePuff);
-    flicker.rate = kFlickerRate;
-    flicker.lifetime = kFlickerLifetime;
-    flicker.speed = kFlickerSpeed;
-    flicker.direction = 180.0f;  // out of the tail
-    flicker.spread = kFlickerSpread;
-    flicker.startSize = kFlickerSize;
-    flicker.endSize = 0.0f;
-    flicker.colorOverLife = ColorGradient::between(palette::sun, palette::flame.withAlpha(0.0f));
-    flicker.sortingOrder = kFlameOrder;
+        order::kMissileFlame;
+    addParticles(flame, particles::missileFlicker());
 }
 
 void addSmoke(Scene& scene, GameObject& root) {
@@ -93,7 +72,7 @@ void addSmoke(Scene& scene, GameObject& root) {
     trail.startWidth = kSmokeWidth;
     trail.endWidth = 0.0f;
     trail.gradient = smokeColours();
-    trail.sortingOrder = kSmokeOrder;
+    trail.sortingOrder = order::kMissileSmoke;
 }
 
 void addMarker(Scene& scene, GameObject& root) {
@@ -101,7 +80,7 @@ void addMarker(Scene& scene, GameObject& root) {
     auto& sprite = marker.addComponent<SpriteRenderer>(std::string(names::offscreenMarker),
                                                        Vec2{kMarkerSize, kMarkerSize});
     sprite.color = palette::threatRed;
-    sprite.sortingOrder = kMarkerOrder;
+    sprite.sortingOrder = order::kMarkers;
     auto& indicator = marker.addComponent<enemies::MissileIndicator>();
     indicator.target = root;
     indicator.spriterenderer = sprite;
@@ -119,7 +98,7 @@ TemplateRef missileTemplate() {
         root.addComponent<Shape>(ShapeDef::box(kHitBox, kHitBoxOffset), true,
                                  layers::defaultMaterial());
         root.addComponent<SpriteRenderer>(std::string(names::missile), kMissileSize).sortingOrder =
-            kMissileOrder;
+            order::kMissile;
         auto& sound = root.addComponent<AudioSource>();
         auto& volume = root.addComponent<player::Audiocontroller>();
         volume.audioSource = sound;

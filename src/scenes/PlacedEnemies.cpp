@@ -11,6 +11,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/AbilityTemplates.h"
 #include "scenes/CollisionLayers.h"
+#include "scenes/DrawOrder.h"
 #include "scenes/ExplosionTemplate.h"
 #include "scenes/MissileTemplate.h"
 
@@ -22,8 +23,6 @@ namespace palette = art::palette;
 
 namespace {
 
-constexpr int kBaseOrder = 6;
-constexpr int kGunOrder = 7;
 constexpr Vec2 kBaseSize{1.6f, 1.6f};
 // The guns' pivot sits on the dome, their picture reaching 1.1 past it.
 constexpr Vec2 kGunSize{1.6f, 1.0f};
@@ -84,12 +83,13 @@ GameObject& turretHead(Scene& scene, Vec2 at, const Mount& mount, const char* na
         lockedBody(base);
     }
     base.addComponent<SpriteRenderer>(std::string(names::turretBase), kBaseSize).sortingOrder =
-        kBaseOrder;
+        order::kTurretBase;
     GameObject& head = scene.createObject("Head", &base);
     head.transform().setLocalPosition(Vec3{kGunPivot - Vec2{0.0f, kBaseSize.y / 2.0f}, 0.0f});
     GameObject& look = scene.createObject("Look", &head);
     look.transform().setLocalPosition(Vec3{kGunPictureOffset, 0.0f});
-    look.addComponent<SpriteRenderer>(std::string(headPicture), kGunSize).sortingOrder = kGunOrder;
+    look.addComponent<SpriteRenderer>(std::string(headPicture), kGunSize).sortingOrder =
+        order::kTurretGun;
     return head;
 }
 
@@ -145,7 +145,7 @@ enemies::JeepController& buildJeep(Scene& scene, Vec2 at, const ForcesContext& f
     // Only planes count as intruders, so the ground under it never does.
     jeep.addComponent<Shape>(ShapeDef::circle(kJeepZoneRadius), true, layers::jeepZoneMaterial());
     jeep.addComponent<SpriteRenderer>(std::string(names::jeep), kJeepSize).sortingOrder =
-        kBaseOrder;
+        order::kTurretBase;
 
     auto& drive = jeep.addComponent<enemies::JeepController>();
     drive.player = forces.player;
@@ -159,7 +159,7 @@ enemies::JeepController& buildJeep(Scene& scene, Vec2 at, const ForcesContext& f
         wheel
             .addComponent<SpriteRenderer>(std::string(names::wheel),
                                           Vec2{2.0f * kWheelRadius, 2.0f * kWheelRadius})
-            .sortingOrder = kGunOrder;
+            .sortingOrder = order::kTurretGun;
         const Vec2 anchor{x, axle - jeep.transform().position().y};
         auto& joint = jeep.addComponent<WheelJoint>(Ref<Rigidbody>(body), anchor);
         if (x < 0.0f) drive.backwheeljoint = joint;
@@ -171,7 +171,7 @@ enemies::JeepController& buildJeep(Scene& scene, Vec2 at, const ForcesContext& f
     auto& sprite = marker.addComponent<SpriteRenderer>(std::string(names::radarArrow),
                                                        Vec2{kJeepMarkerSize, kJeepMarkerSize});
     sprite.color = palette::sun;
-    sprite.sortingOrder = 60;
+    sprite.sortingOrder = order::kMarkers;
     auto& indicator = marker.addComponent<enemies::PlaneIndicator>();
     indicator.target = jeep;
     indicator.spriterenderer = sprite;
@@ -185,7 +185,7 @@ enemies::blimpcontroller& buildBlimp(Scene& scene, Vec2 at, const ForcesContext&
     blimp.transform().setPosition(at);
     lockedBody(blimp);
     blimp.addComponent<SpriteRenderer>(std::string(names::blimp), kBlimpSize).sortingOrder =
-        kBaseOrder - 1;
+        order::kBlimp;
     auto& carrier = blimp.addComponent<enemies::blimpcontroller>();
     carrier.MachineGunBulletspeed = kBlimpGunSpeed;
     // Under the envelope near each end, and under the gondola.

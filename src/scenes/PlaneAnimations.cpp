@@ -1,11 +1,13 @@
 #include "scenes/PlaneAnimations.h"
 
+#include "shared/AnimatorNames.h"
+
 namespace scenes {
 
 using namespace platform;
 
 AnimationSetRef headingAnimation(const std::string& prefix) {
-    const std::string parameter = "Player direction";
+    const std::string parameter(shared::anim::kPlayerDirection);
     // Straight up or down keeps the current picture, so a plane looping over
     // the top does not flicker between the two.
     return AnimationSet::create(

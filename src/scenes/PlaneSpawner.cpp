@@ -8,6 +8,7 @@
 #include "scenes/EnemyEdge.h"
 #include "scenes/EnemyPlaneTemplate.h"
 #include "scenes/ExplosionTemplate.h"
+#include "shared/ObjectNames.h"
 
 namespace scenes {
 
@@ -40,7 +41,7 @@ constexpr platform::Vec2 kSpaceSize{400.0f, 10.0f};
 
 void buildSpace(platform::Scene& scene, player::Playercontroller& player) {
     platform::GameObject& space = scene.createObject("Space");
-    space.tag = "space";
+    space.tag = shared::names::kSpaceTag;
     space.addComponent<platform::Shape>(platform::ShapeDef::box(kSpaceSize), false,
                                         layers::defaultMaterial());
     addEnemyEdge(space, kSpaceSize, -1.0f);

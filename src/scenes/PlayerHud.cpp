@@ -6,6 +6,7 @@
 #include "platform/ui/Slider.h"
 #include "player/energycontroller.h"
 #include "scenes/ArcadeTuning.h"
+#include "scenes/DrawOrder.h"
 #include "shared/PlaneCatalogue.h"
 
 namespace scenes {
@@ -27,7 +28,7 @@ GameObject& planeBar(Scene& scene, const std::string& name, GameObject& plane, i
     canvas.worldSpace = true;
     canvas.worldSize = kBarCanvasSize;
     canvas.worldUnitsPerUnit = kBarUnitsPerUnit;
-    canvas.sortingOrder = -1;
+    canvas.sortingOrder = order::kBarCanvas;
     image(scene, bar, "Background", Placement::fill(), "ui/bar", palette::ink.withAlpha(0.55f));
     auto& fill = image(scene, bar, "Fill", Placement::fill(), "ui/bar", colour);
     auto& slider = bar.addComponent<Slider>();

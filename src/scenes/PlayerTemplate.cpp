@@ -3,12 +3,13 @@
 #include "art/ArtNames.h"
 #include "art/Palette.h"
 #include "art/Sounds.h"
-#include "platform/render/ParticleEmitter.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/Audiocontroller.h"
 #include "scenes/AbilityTemplates.h"
 #include "scenes/ArcadeTuning.h"
 #include "scenes/CollisionLayers.h"
+#include "scenes/DrawOrder.h"
+#include "scenes/ParticlePresets.h"
 #include "scenes/PlaneAnimations.h"
 #include "shared/PlaneCatalogue.h"
 
@@ -34,10 +35,6 @@ constexpr float kBulletCooldown = 0.3f;
 // Hidden in smoke the plane is a ghost of itself, still there to steer.
 constexpr Color kSmokeyingColor{1.0f, 1.0f, 1.0f, 0.5f};
 
-ColorGradient fade(Color head, Color tail) {
-    return ColorGradient({{0.0f, head}, {1.0f, tail}}, {{0.0f, 0.85f}, {0.6f, 0.4f}, {1.0f, 0.0f}});
-}
-
 Trail& addTrail(Scene& scene, GameObject& parent, const std::string& name, ColorGradient colours) {
     GameObject& object = scene.createObject(name, &parent);
     object.transform().setLocalPosition({-0.75f, 0.0f, 0.0f});
@@ -46,7 +43,7 @@ Trail& addTrail(Scene& scene, GameObject& parent, const std::string& name, Color
     trail.startWidth = kTrailWidth;
     trail.endWidth = 0.0f;
     trail.gradient = std::move(colours);
-    trail.sortingOrder = 5;
+    trail.sortingOrder = order::kTrails;
     return trail;
 }
 
@@ -66,7 +63,7 @@ player::Playercontroller& buildPlayer(Scene& scene, Vec2 position, const PlayerF
     auto& side = plane.addComponent<Shape>(ShapeDef::polygon(kSideOutline), true);
     plane.addComponent<Shape>(ShapeDef::circle(kSolidRadius), false, layers::playerBodyMaterial());
     auto& sprite = plane.addComponent<SpriteRenderer>("plane/boost", kPlaneSize);
-    sprite.sortingOrder = 10;
+    sprite.sortingOrder = order::kPlane;
     auto& animator = plane.addComponent<Animator>();
     auto& sound = plane.addComponent<AudioSource>();
     auto& volume = plane.addComponent<player::Audiocontroller>();
@@ -74,51 +71,24 @@ player::Playercontroller& buildPlayer(Scene& scene, Vec2 position, const PlayerF
     volume.defaultVolume = kEffectsVolume;
 
     GameObject& normalTrails = scene.createObject("NormalTrails", &plane);
-    Trail& trail = addTrail(scene, normalTrails, "Trail", fade(palette::cream, palette::cloud));
+    Trail& trail =
+        addTrail(scene, normalTrails, "Trail", trailFade(palette::cream, palette::cloud));
     GameObject& snowTrails = scene.createObject("SnowTrails", &plane);
-    addTrail(scene, snowTrails, "Trail", fade(Color::fromHex(0xe0f7ff), palette::glass));
-    auto& snow = snowTrails.addComponent<ParticleEmitter>();
-    snow.rate = 30.0f;
-    snow.lifetime = {0.5f, 1.0f};
-    snow.speed = {0.2f, 0.8f};
-    snow.direction = 270.0f;
-    snow.spread = 80.0f;
-    snow.startSize = 0.12f;
-    snow.colorOverLife = fade(Color::fromHex(0xffffff), palette::glass);
+    addTrail(scene, snowTrails, "Trail", trailFade(Color::fromHex(0xe0f7ff), palette::glass));
+    addParticles(snowTrails, particles::snowfall());
     snowTrails.setActive(false);
     GameObject& wizardTrails = scene.createObject("Shotgun1Trails", &plane);
     addTrail(scene, wizardTrails, "Trail",
-             fade(Color::fromHex(0xc77dff), Color::fromHex(0x5a189a)));
+             trailFade(Color::fromHex(0xc77dff), Color::fromHex(0x5a189a)));
     wizardTrails.setActive(false);
 
     GameObject& phantomTrails = scene.createObject("Smokey1Trails", &plane);
-    addTrail(scene, phantomTrails, "Trail", fade(palette::ghost, palette::night));
-    auto& wisps = phantomTrails.addComponent<ParticleEmitter>();
-    wisps.picture = std::string(art::names::smokeCloud);
-    wisps.rate = 18.0f;
-    wisps.lifetime = {0.4f, 0.8f};
-    wisps.speed = {0.1f, 0.4f};
-    wisps.direction = 180.0f;
-    wisps.spread = 60.0f;
-    wisps.startSize = 0.3f;
-    wisps.endSize = 0.8f;
-    wisps.colorOverLife = fade(palette::ghost, palette::smoke);
-    wisps.sortingOrder = 5;
+    addTrail(scene, phantomTrails, "Trail", trailFade(palette::ghost, palette::night));
+    addParticles(phantomTrails, particles::phantomWisps());
     phantomTrails.setActive(false);
 
     GameObject& smokeObject = scene.createObject("DamageSmoke", &plane);
-    auto& smoke = smokeObject.addComponent<ParticleEmitter>();
-    smoke.rate = 24.0f;
-    smoke.lifetime = {0.6f, 1.2f};
-    smoke.speed = {0.3f, 1.0f};
-    smoke.direction = 100.0f;
-    smoke.spread = 40.0f;
-    smoke.startSize = 0.25f;
-    smoke.endSize = 0.7f;
-    smoke.colorOverLife =
-        ColorGradient({{0.0f, Color::fromHex(0x6c6c7a)}, {1.0f, Color::fromHex(0xb8b8c8)}},
-                      {{0.0f, 0.7f}, {1.0f, 0.0f}});
-    smoke.sortingOrder = 11;
+    addParticles(smokeObject, particles::damageSmoke());
     smokeObject.setActive(false);
 
     auto& pc = plane.addComponent<player::Playercontroller>();
@@ -130,7 +100,7 @@ player::Playercontroller& buildPlayer(Scene& scene, Vec2 position, const PlayerF
     pc.animator = animator;
     pc.trail = trail;
     pc.normalgradient = trail.gradient;
-    pc.boostgradient = fade(palette::sun, palette::coral);
+    pc.boostgradient = trailFade(palette::sun, palette::coral);
     pc.damageparticles = smokeObject;
     pc.snowTrails = snowTrails;
     pc.normalTrails = normalTrails;

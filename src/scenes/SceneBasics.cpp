@@ -4,6 +4,7 @@
 #include "art/Palette.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/Audiocontroller.h"
+#include "scenes/DrawOrder.h"
 
 namespace scenes {
 
@@ -23,7 +24,7 @@ Camera& skyCamera(Scene& scene, Vec2 position, float halfHeight) {
     camera.backgroundColor = art::palette::sky;
     GameObject& sky = scene.createObject("Sky", &cameraObject);
     sky.transform().setLocalPosition({0.0f, 0.0f, -kCameraDepth});
-    sky.addComponent<SpriteRenderer>("sky/gradient", kSkySize).sortingOrder = -100;
+    sky.addComponent<SpriteRenderer>("sky/gradient", kSkySize).sortingOrder = order::kSky;
     return camera;
 }
 

@@ -1,18 +1,17 @@
 #include "scenes/ScoreUi.h"
 
-#include <algorithm>
 #include <string>
 
 #include "art/ArtNames.h"
 #include "art/Palette.h"
 #include "art/Sounds.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Time.h"
 #include "platform/ui/Slider.h"
 #include "player/Audiocontroller.h"
 #include "scenes/ArcadeTuning.h"
 #include "scenes/CoinTemplate.h"
 #include "scenes/UiBuilder.h"
+#include "scoring/ComboPop.h"
 
 namespace scenes {
 
@@ -32,28 +31,6 @@ constexpr float kComboFontSize = 34.0f;
 constexpr float kPopGrowth = 0.6f;
 constexpr float kPopTime = 0.25f;
 constexpr float kCoinFontSize = 36.0f;
-
-// Swells the combo text whenever the chain grows.
-class ComboPop : public Behaviour {
-  public:
-    SKYLULL_COMPONENT(ComboPop)
-
-    Ref<scoring::Combo> combo;
-    Ref<Text> text;
-    float fontSize = kComboFontSize;
-
-    void update() override {
-        if (!combo || !text) return;
-        if (combo->combocount > seen_) pop_ = 1.0f;
-        seen_ = combo->combocount;
-        text->fontSize = fontSize * (1.0f + kPopGrowth * pop_ * pop_);
-        pop_ = std::max(0.0f, pop_ - time().unscaledDeltaTime / kPopTime);
-    }
-
-  private:
-    int seen_ = 0;
-    float pop_ = 0.0f;
-};
 
 // Gold for a fresh chain, through flame orange to red as the window nears zero.
 ColorGradient comboColours() {
@@ -92,9 +69,12 @@ scoring::Combo& buildComboUi(Scene& scene, GameObject& canvas, GameObject& playe
     combo.combosliderfill = fill.gameObject();
     combo.colorgradient = comboColours();
 
-    auto& pop = root.addComponent<ComboPop>();
+    auto& pop = root.addComponent<scoring::ComboPop>();
     pop.combo = combo;
     pop.text = text;
+    pop.fontSize = kComboFontSize;
+    pop.popgrowth = kPopGrowth;
+    pop.poptime = kPopTime;
     return combo;
 }
 

@@ -124,7 +124,7 @@ void buildShopEntry(GameObject& root) {
         auto& browse = button(
             scene, root, std::string(b.name), Placement::at(b.anchor, {b.x, kBrowseY}, kBrowseSize),
             std::string(art::names::panel), palette::cream, b.caption, kBrowseFont);
-        browse.gameObject().child("Text")->getComponent<Text>()->color = palette::ink;
+        caption(browse).color = palette::ink;
     }
 }
 

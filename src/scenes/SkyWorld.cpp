@@ -19,6 +19,7 @@
 #include "player/joystickposition.h"
 #include "scenes/ArcadeTuning.h"
 #include "scenes/CollisionLayers.h"
+#include "scenes/DrawOrder.h"
 #include "scenes/EnemyEdge.h"
 #include "scenes/ExplosionTemplate.h"
 #include "scenes/ParallaxLayer.h"
@@ -26,6 +27,7 @@
 #include "scenes/PlayerTemplate.h"
 #include "scenes/SceneBasics.h"
 #include "scenes/UiBuilder.h"
+#include "shared/ObjectNames.h"
 
 namespace scenes {
 
@@ -75,7 +77,7 @@ GameObject& buildSkyCamera(Scene& scene, GameObject& plane, std::string_view mus
     // The sky gradient rides with the camera, behind everything.
     GameObject& sky = scene.createObject("Sky", &cameraObject);
     sky.transform().setLocalPosition({0.0f, 0.0f, 10.0f});
-    sky.addComponent<SpriteRenderer>("sky/gradient", kSkySize).sortingOrder = -100;
+    sky.addComponent<SpriteRenderer>("sky/gradient", kSkySize).sortingOrder = order::kSky;
     return cameraObject;
 }
 
@@ -90,9 +92,9 @@ void buildSkyClouds(Scene& scene, GameObject& cameraObject, Rigidbody& planeBody
         auto& sprite = cloud.addComponent<SpriteRenderer>("sky/cloud" + std::to_string(i % 3),
                                                           Vec2{3.6f, 1.8f});
         sprite.color = {1.0f, 1.0f, 1.0f, 0.45f};
-        sprite.sortingOrder = -60;
+        sprite.sortingOrder = order::kFarClouds;
     }
-    int order = -50;
+    int cloudOrder = order::kClouds;
     for (const CloudGroup& g : kCloudGroups) {
         GameObject& group = scene.createObject("CloudGroup");
         group.addComponent<player::Backgroundsgroupcontroller>().offset = g.cell;
@@ -102,14 +104,14 @@ void buildSkyClouds(Scene& scene, GameObject& cameraObject, Rigidbody& planeBody
         for (int y = -1; y <= 1; ++y) {
             for (int x = -1; x <= 1; ++x) {
                 GameObject& tile = scene.createObject("CloudTile", &group);
-                tile.addComponent<SpriteRenderer>("", g.size).sortingOrder = order;
+                tile.addComponent<SpriteRenderer>("", g.size).sortingOrder = cloudOrder;
                 auto& t = tile.addComponent<player::backgroundcontroller>();
                 t.pos = Vec2{static_cast<float>(x), static_cast<float>(y)} + g.shift;
                 t.player = planeBody;
                 t.backgroundgroupcontroller = group;
             }
         }
-        ++order;
+        ++cloudOrder;
     }
 }
 
@@ -117,7 +119,7 @@ void buildSkyGround(Scene& scene, GameObject& plane, Rigidbody& planeBody) {
     // One long solid strip under the plane wherever it flies.
     constexpr float kDepth = 40.0f;
     GameObject& ground = scene.createObject("Ground");
-    ground.tag = "ground";
+    ground.tag = shared::names::kGroundTag;
     constexpr Vec2 kSize{400.0f, kDepth};
     ground.addComponent<Shape>(ShapeDef::box(kSize), false, layers::groundMaterial());
     addEnemyEdge(ground, kSize, 1.0f);
@@ -129,12 +131,12 @@ void buildSkyGround(Scene& scene, GameObject& plane, Rigidbody& planeBody) {
     auto& soil = scene.createObject("Soil", &ground)
                      .addComponent<SpriteRenderer>("white", Vec2{400.0f, kDepth});
     soil.color = Color::fromHex(0x4a3726);
-    soil.sortingOrder = -21;
+    soil.sortingOrder = order::kSoil;
 
     for (int x = -2; x <= 2; ++x) {
         GameObject& tile = scene.createObject("GroundTile");
         tile.addComponent<SpriteRenderer>("ground", Vec2{kGroundTileWidth, kGroundTileHeight})
-            .sortingOrder = -20;
+            .sortingOrder = order::kGroundTiles;
         auto& t = tile.addComponent<player::backgroundcontroller>();
         // Tiles with a lock keep their own cell and picture; the picture's top
         // edge sits a sixth below its top, at the ground's top.
@@ -146,7 +148,7 @@ void buildSkyGround(Scene& scene, GameObject& plane, Rigidbody& planeBody) {
 }
 
 Hud buildSkyHud(Scene& scene) {
-    GameObject& canvasObject = scene.createObject("Canvas");
+    GameObject& canvasObject = scene.createObject(std::string(shared::names::kCanvas));
     canvasObject.addComponent<Canvas>();
     canvasObject.addComponent<localization::Fontcontroller>();
 

@@ -14,6 +14,7 @@
 #include "platform/ui/Slider.h"
 #include "scenes/CreativeTuning.h"
 #include "scenes/UiBuilder.h"
+#include "shared/ObjectNames.h"
 
 namespace scenes {
 
@@ -103,8 +104,8 @@ Group& singleGroup(Scene& scene, GameObject& content, const char* className, flo
     auto& group = row.addComponent<Group>();
     const std::string stem(group.stem());
     // Named so the translator appends the value stored under its id.
-    translatedLabel(scene, row, "slider title", below(0.0f, 16.0f, {600.0f, 28.0f}), stem,
-                    kTitleFont, palette::cream);
+    translatedLabel(scene, row, std::string(shared::names::kSliderTitle),
+                    below(0.0f, 16.0f, {600.0f, 28.0f}), stem, kTitleFont, palette::cream);
     bindBounds(group, boundField(scene, row, stem + "min", -kFieldX),
                boundField(scene, row, stem + "max", kFieldX));
     group.minval = boundLabel(scene, row, "minval", -kBoundLabelX);
@@ -123,10 +124,12 @@ Group& rangeGroup(Scene& scene, GameObject& content, const char* className, floa
     GameObject& row = band(scene, content, className, top, kRangeHeight);
     auto& group = row.addComponent<Group>();
     const std::string stem(group.stem());
-    translatedLabel(scene, row, "range Text", below(-190.0f, 16.0f, {370.0f, 28.0f}),
-                    stem + "rangemin", kTitleFont - 2.0f, palette::cream);
-    translatedLabel(scene, row, "range Text", below(190.0f, 16.0f, {370.0f, 28.0f}),
-                    stem + "rangemax", kTitleFont - 2.0f, palette::cream);
+    translatedLabel(scene, row, std::string(shared::names::kRangeText),
+                    below(-190.0f, 16.0f, {370.0f, 28.0f}), stem + "rangemin", kTitleFont - 2.0f,
+                    palette::cream);
+    translatedLabel(scene, row, std::string(shared::names::kRangeText),
+                    below(190.0f, 16.0f, {370.0f, 28.0f}), stem + "rangemax", kTitleFont - 2.0f,
+                    palette::cream);
     bindBounds(group, boundField(scene, row, stem + "min", -kFieldX),
                boundField(scene, row, stem + "max", kFieldX));
     group.minval = boundLabel(scene, row, "minval", -kBoundLabelX);

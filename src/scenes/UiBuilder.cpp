@@ -40,7 +40,8 @@ Button& button(Scene& scene, GameObject& parent, std::string name, const Placeme
     UiImage& face = image(scene, parent, std::move(name), placement, std::move(picture), color);
     GameObject& object = face.gameObject();
     if (!caption.empty()) {
-        label(scene, object, "Text", Placement::fill(), std::move(caption), fontSize);
+        label(scene, object, std::string(kCaptionName), Placement::fill(), std::move(caption),
+              fontSize);
     }
     return object.addComponent<Button>();
 }
@@ -58,9 +59,13 @@ Button& translatedButton(Scene& scene, GameObject& parent, std::string name,
                          std::string textId, float fontSize) {
     UiImage& face = image(scene, parent, std::move(name), placement, std::move(picture), color);
     GameObject& object = face.gameObject();
-    translatedLabel(scene, object, "Text", Placement::fill(), std::move(textId), fontSize,
-                    Color{0.11f, 0.14f, 0.25f, 1.0f});
+    translatedLabel(scene, object, std::string(kCaptionName), Placement::fill(), std::move(textId),
+                    fontSize, Color{0.11f, 0.14f, 0.25f, 1.0f});
     return object.addComponent<Button>();
+}
+
+Text& caption(const Button& button) {
+    return *button.gameObject().child(kCaptionName)->getComponent<Text>();
 }
 
 }  // namespace scenes

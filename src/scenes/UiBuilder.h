@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/Scene.h"
 #include "platform/render/Color.h"
@@ -40,6 +41,9 @@ platform::Text& label(platform::Scene& scene, platform::GameObject& parent, std:
 platform::Text& translatedLabel(platform::Scene& scene, platform::GameObject& parent,
                                 std::string name, const Placement& placement, std::string textId,
                                 float fontSize, platform::Color color = {1.0f, 1.0f, 1.0f, 1.0f});
+// The child that holds a button's caption.
+inline constexpr std::string_view kCaptionName = "Text";
+
 // A button with a picture and, when `caption` is not empty, a centred label.
 platform::Button& button(platform::Scene& scene, platform::GameObject& parent, std::string name,
                          const Placement& placement, std::string picture, platform::Color color,
@@ -49,5 +53,8 @@ platform::Button& translatedButton(platform::Scene& scene, platform::GameObject&
                                    std::string name, const Placement& placement,
                                    std::string picture, platform::Color color, std::string textId,
                                    float fontSize = 28.0f);
+// The caption of a button made by button() with a caption, or by
+// translatedButton().
+platform::Text& caption(const platform::Button& button);
 
 }  // namespace scenes
