@@ -9,15 +9,9 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/ui/PointerEvent.h"
 
 namespace platform {
-
-struct PointerEvent {
-    enum class Action { Down, Move, Up };
-    int id = 0;
-    Action action = Action::Down;
-    Vec2 position;  // canvas units, origin at the lower-left corner
-};
 
 class Input {
   public:
