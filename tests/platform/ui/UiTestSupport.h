@@ -9,9 +9,9 @@
 #include <string>
 
 #include "platform/core/Scene.h"
-#include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasRenderer.h"
+#include "platform/ui/PointerEvent.h"
 #include "platform/ui/RectTransform.h"
 
 namespace ui_test {
