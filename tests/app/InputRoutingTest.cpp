@@ -7,7 +7,7 @@
 #include "app/DebugOverlay.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/UiTestSupport.h"
+#include "platform/ui/UiWidgets.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
