@@ -5,11 +5,10 @@
 #include <array>
 #include <cstddef>
 
-struct SDL_Renderer;
-
 namespace platform {
 class Engine;
-}
+class FrameTarget;
+}  // namespace platform
 
 namespace app {
 
@@ -23,7 +22,8 @@ class DebugOverlay {
     void toggle() { shown_ = !shown_; }
     bool shown() const { return shown_; }
     double averageFrameSeconds() const;
-    void draw(SDL_Renderer* renderer, platform::Engine& engine) const;
+    // Over what `target` holds so far, while shown.
+    void draw(platform::FrameTarget& target, platform::Engine& engine) const;
 
   private:
     static constexpr std::size_t kWindow = 60;

@@ -2,17 +2,14 @@
 
 #include "app/DebugOverlay.h"
 #include "platform/core/Engine.h"
-#include "platform/render/WorldRenderer.h"
-#include "platform/ui/CanvasRenderer.h"
+#include "platform/window/FrameTarget.h"
 
 namespace app {
 
-void drawFrame(SDL_Renderer* renderer, platform::Engine& engine, const DebugOverlay& overlay) {
-    if (engine.hasActiveScene()) {
-        platform::drawWorld(renderer, engine.scene());
-        platform::drawCanvas(renderer, engine.scene());
-    }
-    overlay.draw(renderer, engine);
+void drawFrame(platform::FrameTarget& target, platform::Engine& engine,
+               const DebugOverlay& overlay) {
+    if (engine.hasActiveScene()) target.drawScene(engine.scene());
+    overlay.draw(target, engine);
 }
 
 }  // namespace app

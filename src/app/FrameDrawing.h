@@ -2,16 +2,16 @@
 // canvases over it, and the developer's overlay on top.
 #pragma once
 
-struct SDL_Renderer;
-
 namespace platform {
 class Engine;
-}
+class FrameTarget;
+}  // namespace platform
 
 namespace app {
 
 class DebugOverlay;
 
-void drawFrame(SDL_Renderer* renderer, platform::Engine& engine, const DebugOverlay& overlay);
+void drawFrame(platform::FrameTarget& target, platform::Engine& engine,
+               const DebugOverlay& overlay);
 
 }  // namespace app

@@ -13,8 +13,7 @@
 #include "app/Script.h"
 #include "app/StateDump.h"
 #include "platform/core/Engine.h"
-#include "platform/render/Screenshot.h"
-#include "platform/ui/CanvasRenderer.h"
+#include "platform/window/OffscreenFrame.h"
 
 namespace app {
 
@@ -49,10 +48,10 @@ int runHeadless(const Options& options) {
     {
         platform::Engine engine;
         // Only a run that saves a picture draws at all; the others skip drawing.
-        std::unique_ptr<platform::OffscreenTarget> target;
+        std::unique_ptr<platform::OffscreenFrame> target;
         if (!options.screenshot.empty()) {
-            target = std::make_unique<platform::OffscreenTarget>(engine.screen().width,
-                                                                 engine.screen().height);
+            target = std::make_unique<platform::OffscreenFrame>(engine.screen().width,
+                                                                engine.screen().height);
         }
         if (!setUpGame(engine, options)) {
             std::cerr << "skylull: no scene named \"" << options.scene << "\"\n";
@@ -68,15 +67,13 @@ int runHeadless(const Options& options) {
         for (std::uint64_t frame = 0; frame < options.frames; ++frame) {
             const bool last = frame + 1 == options.frames;
             engine.drawPhase = [&] {
-                if (target && target->valid() && last)
-                    drawFrame(target->renderer(), engine, overlay);
+                if (target && target->valid() && last) drawFrame(target->frame(), engine, overlay);
             };
             overlay.recordFrame(kHeadlessFrameSeconds);
             engine.runFrame(kHeadlessFrameSeconds);
         }
         if (target && !target->savePng(options.screenshot)) code = 1;
         if (!options.dump.empty() && !writeStateDump(engine, options.dump)) code = 1;
-        platform::releaseCanvasTextures();
     }
     return code;
 }

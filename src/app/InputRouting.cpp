@@ -7,8 +7,11 @@ namespace app {
 
 void InputRouting::route(platform::Engine& engine, DebugOverlay& overlay) {
     if (engine.input().keyPressed(DebugOverlay::kToggleKey)) overlay.toggle();
-    if (engine.hasActiveScene())
-        router_.routePointers(engine.scene(), engine.input().pointerEvents());
+    if (!engine.hasActiveScene()) return;
+    for (const platform::ScrollEvent& scroll : engine.input().scrollEvents()) {
+        router_.routeScroll(engine.scene(), scroll.position, scroll.delta);
+    }
+    router_.routePointers(engine.scene(), engine.input().pointerEvents());
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 // What every run does in the input phase after its front end has filled the
-// frame's input: pointers reach the canvas, and the overlay key is read.
+// frame's input: the wheel, then the pointers reach the canvas, and the
+// overlay key is read.
 #pragma once
 
 #include "platform/ui/PointerRouter.h"
@@ -15,7 +16,6 @@ class DebugOverlay;
 class InputRouting {
   public:
     void route(platform::Engine& engine, DebugOverlay& overlay);
-    platform::PointerRouter& router() { return router_; }
 
   private:
     platform::PointerRouter router_;

@@ -90,7 +90,8 @@ Side buildSide(Scene& scene, GameObject& canvas, GameObject& gameUI, int player,
     const StickLook look{{left ? kStickRest.x : 400.0f - kStickRest.x, kStickRest.y},
                          kRingSize,
                          kKnobSize,
-                         kStickAlpha};
+                         kStickAlpha,
+                         FloatingJoystick::BackgroundAtRest::Shown};
     FloatingJoystick& stick = floatingStick(scene, canvas, name + " Stick", half, player, look);
     const PowerButton power =
         powerButton(scene, gameUI, name + " PowerButton", left ? kPowerButton1 : kPowerButton2);

@@ -46,6 +46,7 @@ FloatingJoystick& floatingStick(Scene& scene, GameObject& parent, const std::str
     GameObject& zone = widget(scene, parent, name, area);
     auto& stick = zone.addComponent<FloatingJoystick>();
     stick.player = player;
+    stick.backgroundAtRest = look.shown;
     const Color tint{1.0f, 1.0f, 1.0f, look.alpha};
     auto& ring = image(
         scene, zone, "Background",

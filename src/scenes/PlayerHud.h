@@ -21,12 +21,15 @@ platform::GameObject& planeBar(platform::Scene& scene, const std::string& name,
                                platform::GameObject& plane, int source, float offset,
                                platform::Color colour);
 
-// How a floating stick looks where it rests: "Arcade"'s by default.
+// How a floating stick looks where it rests: "Arcade"'s by default, hidden
+// until a finger lands.
 struct StickLook {
     platform::Vec2 rest{200.0f, 160.0f};  // from the area's bottom left, canvas units
     float ringSize = arcade::kJoystickSize;
     float knobSize = arcade::kJoystickKnobSize;
     float alpha = 1.0f;
+    platform::FloatingJoystick::BackgroundAtRest shown =
+        platform::FloatingJoystick::BackgroundAtRest::Hidden;
 };
 
 // A floating stick for `player` that wakes wherever a finger lands in `area`.

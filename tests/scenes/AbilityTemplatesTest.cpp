@@ -1,7 +1,6 @@
 // The gun's and the special moves' objects from the game's own templates, on
 // the real player's plane, meeting real enemy planes and missiles through
 // real contacts; and the power button firing each of them in "Arcade".
-#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -185,14 +184,14 @@ TEST(AbilityObjects, ThePulseSphereStaysOnThePlaneShovesWhatItMeetsAndBouncesOff
         w.fire("pulse", skin);
         const Ref<GameObject> sphere = w.pc().pulsesphere;
         ASSERT_TRUE(sphere);
-        const b2Body& locked = *sphere->getComponent<Rigidbody>()->body();
+        const Ref<Rigidbody> locked = sphere->getComponent<Rigidbody>();
         // How far the locked body strays from the plane beyond the one physics
         // step it may lag behind the plane it is moved onto.
         float straying = 0.0f;
         for (int i = 0; i < 60; ++i) {
             w.frames(1);
             if (!sphere) break;
-            const b2Vec2 at = locked.GetPosition();
+            const Vec2 at = locked->bodyPosition();
             const Vec2 p = w.plane().transform().position().xy();
             const Vec2 v = own.velocity();
             const float oneStep = std::hypot(v.x, v.y) * 0.02f;

@@ -1,29 +1,18 @@
 #include "platform/input/FloatingJoystick.h"
 
-#include <string_view>
-
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
 
-namespace {
-
-constexpr std::string_view kArcadeScene = "Arcade";
-constexpr std::string_view kCreativeScene = "Creative";
-constexpr std::string_view kLocalMultiplayerScene = "Local Multiplayer";
-
-}  // namespace
-
 void FloatingJoystick::continueGameJoystickReset() {
     joystickScriptRestart();
-    applySceneVisibility();
+    applyRestingVisibility();
 }
 
 void FloatingJoystick::start() {
     Joystick::start();
-    applySceneVisibility();
+    applyRestingVisibility();
 }
 
 void FloatingJoystick::onPointerDown(const PointerEvent& event) {
@@ -38,18 +27,13 @@ void FloatingJoystick::onPointerDown(const PointerEvent& event) {
 
 void FloatingJoystick::onPointerUp(const PointerEvent& event, bool inside) {
     if (!isFinger(event.id)) return;
-    applySceneVisibility();
+    applyRestingVisibility();
     Joystick::onPointerUp(event, inside);
 }
 
-void FloatingJoystick::applySceneVisibility() {
-    if (!background) return;
-    const std::string_view scene = engine().activeSceneName();
-    if (scene == kArcadeScene || scene == kCreativeScene) {
-        background->gameObject().setActive(false);
-    } else if (scene == kLocalMultiplayerScene) {
-        background->gameObject().setActive(true);
-    }
+void FloatingJoystick::applyRestingVisibility() {
+    if (!background || backgroundAtRest == BackgroundAtRest::AsBuilt) return;
+    background->gameObject().setActive(backgroundAtRest == BackgroundAtRest::Shown);
 }
 
 void FloatingJoystick::moveBackgroundTo(Vec2 point) {

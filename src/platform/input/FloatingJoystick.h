@@ -1,9 +1,9 @@
 // The joystick whose background appears where the finger lands. Its own
 // rectangle is the touch area (for example the lower half of the screen);
-// the background, a child of that area, jumps to each touch point. Whether
-// the background shows while no finger is down depends on the scene: hidden
-// in "Arcade" and "Creative", shown in "Local Multiplayer" (both players see
-// their sticks), left as the scene built it anywhere else.
+// the background, a child of that area, jumps to each touch point. While no
+// finger is down the background is hidden, shown, or left as the scene built
+// it, as `backgroundAtRest` says: a one-player screen keeps the sky clear,
+// two players sharing a screen want to see where their sticks are.
 #pragma once
 
 #include "platform/input/Joystick.h"
@@ -14,7 +14,12 @@ class FloatingJoystick : public Joystick {
   public:
     SKYLULL_COMPONENT(FloatingJoystick)
 
-    // joystickScriptRestart(), then the scene's background visibility; used
+    enum class BackgroundAtRest { AsBuilt, Hidden, Shown };
+
+    // Applied on start(), after each lift and on continueGameJoystickReset().
+    BackgroundAtRest backgroundAtRest = BackgroundAtRest::AsBuilt;
+
+    // joystickScriptRestart(), then the background's resting visibility; used
     // when a finished game is continued, so it starts with a centred stick.
     void continueGameJoystickReset();
 
@@ -23,7 +28,7 @@ class FloatingJoystick : public Joystick {
     void onPointerUp(const PointerEvent& event, bool inside) override;
 
   private:
-    void applySceneVisibility();
+    void applyRestingVisibility();
     // Puts the background's pivot on `point` (canvas units).
     void moveBackgroundTo(Vec2 point);
 };

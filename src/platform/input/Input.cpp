@@ -22,6 +22,7 @@ bool Input::keyPressed(std::string_view name) const {
 
 void Input::endFrame() {
     pointers_.clear();
+    scrolls_.clear();
     keys_.clear();
 }
 

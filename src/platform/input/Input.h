@@ -1,5 +1,5 @@
 // This frame's input as the game sees it: each player's stick value and the
-// pointer and key events of the frame. Front ends (the window, the headless
+// pointer, wheel and key events of the frame. Front ends (the window, the headless
 // script) fill it during the input phase; it is cleared at the end of the frame.
 #pragma once
 
@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/ui/PointerEvent.h"
 
 namespace platform {
 
-struct PointerEvent {
-    enum class Action { Down, Move, Up };
-    int id = 0;
-    Action action = Action::Down;
-    Vec2 position;  // canvas units, origin at the lower-left corner
+// A turn of the mouse wheel: where the mouse was (canvas units) and how far
+// it turned, in notches on each axis.
+struct ScrollEvent {
+    Vec2 position;
+    Vec2 delta;
 };
 
 class Input {
@@ -31,6 +32,9 @@ class Input {
     void pushPointer(const PointerEvent& event) { pointers_.push_back(event); }
     const std::vector<PointerEvent>& pointerEvents() const { return pointers_; }
 
+    void pushScroll(const ScrollEvent& event) { scrolls_.push_back(event); }
+    const std::vector<ScrollEvent>& scrollEvents() const { return scrolls_; }
+
     void pressKey(std::string_view name) { keys_.emplace_back(name); }
     bool keyPressed(std::string_view name) const;
 
@@ -40,6 +44,7 @@ class Input {
     static int index(int player);
     std::array<Vec2, kPlayers> held_{};
     std::vector<PointerEvent> pointers_;
+    std::vector<ScrollEvent> scrolls_;
     std::vector<std::string> keys_;
 };
 

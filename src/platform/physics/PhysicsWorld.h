@@ -36,7 +36,6 @@ class PhysicsWorld {
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
     ~PhysicsWorld();
 
-    b2World& world() { return *world_; }
     Scene& scene() const { return scene_; }
 
     // Moves bodies that code moved, steps Box2D, moves objects to their
@@ -60,6 +59,8 @@ class PhysicsWorld {
     friend class Shape;
     friend class WheelJoint;
     class Listener;
+
+    b2World& world() { return *world_; }
 
     struct Event {
         bool begin;

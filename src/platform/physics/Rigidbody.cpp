@@ -71,6 +71,12 @@ void Rigidbody::setAngularVelocity(float degreesPerSecond) {
     body_->SetAngularVelocity(toRadians(degreesPerSecond));
 }
 
+Vec2 Rigidbody::bodyPosition() const {
+    if (!body_) return position();
+    const b2Vec2& at = body_->GetPosition();
+    return {at.x, at.y};
+}
+
 Vec2 Rigidbody::position() const {
     return gameObject().transform().position().xy();
 }

@@ -43,7 +43,9 @@ class Rigidbody : public Component {
     void setFixedRotation(bool fixed);
 
     BodyType type() const { return type_; }
-    b2Body* body() const { return body_; }
+    // Where the body itself is now. It follows the object at the next physics
+    // step, so after code moves the object the two differ until then.
+    Vec2 bodyPosition() const;
 
     void describe(Description& out) const override;
 
@@ -54,6 +56,8 @@ class Rigidbody : public Component {
   private:
     friend class PhysicsWorld;
     friend class Shape;
+    friend class WheelJoint;
+    b2Body* body() const { return body_; }
     // Box2D's mass from the shapes, rescaled to the set mass (or the locked mass).
     void applyMass();
 

@@ -1,7 +1,7 @@
 // An RGBA picture in memory, 8 bits a channel, rows top-down, with straight
-// (not premultiplied) alpha: bytes R, G, B, A per pixel, the layout of
-// SDL_PIXELFORMAT_RGBA32, ready for a texture drawn with SDL_BLENDMODE_BLEND
-// and for PNG files without conversion.
+// (not premultiplied) alpha: bytes R, G, B, A per pixel, the layout the
+// renderer's textures (blended by straight alpha) and PNG files take without
+// conversion.
 #pragma once
 
 #include <cstdint>
@@ -44,7 +44,7 @@ class Image {
     // Outside the image: logs a warning and writes nothing.
     void setPixel(int x, int y, Rgba8 color);
 
-    // Writes a PNG through SDL_image. False, with an error logged, when the
+    // Writes a PNG file. False, with an error logged, when the
     // image is empty or the file cannot be written.
     bool savePng(const std::string& path) const;
 

@@ -12,8 +12,9 @@ namespace platform {
 
 namespace {
 
-SDL_FPoint operator-(SDL_FPoint a, SDL_FPoint b) {
-    return {a.x - b.x, a.y - b.y};
+Vec2 screenPoint(const WorldView& view, Vec2 world) {
+    const SDL_FPoint pixel = view.toScreen(world);
+    return {pixel.x, pixel.y};
 }
 
 }  // namespace
@@ -44,10 +45,10 @@ void Trail::draw(WorldView& view) {
     samples_.clear();
     const Vec2 head = gameObject().transform().position().xy();
     if (emitting && head != points_.back().position) {
-        samples_.push_back({view.toScreen(head), 0.0f});
+        samples_.push_back({screenPoint(view, head), 0.0f});
     }
     for (auto p = points_.rbegin(); p != points_.rend(); ++p) {
-        samples_.push_back({view.toScreen(p->position), static_cast<float>(now - p->born)});
+        samples_.push_back({screenPoint(view, p->position), static_cast<float>(now - p->born)});
     }
     const std::size_t count = samples_.size();
     if (count < 2) return;
@@ -55,12 +56,12 @@ void Trail::draw(WorldView& view) {
     DrawBatch& batch = view.batch();
     // Plain colour: cheaper than a texture, and a ribbon has no picture.
     batch.startStrip(nullptr);
-    SDL_FPoint normal{0.0f, 0.0f};
+    Vec2 normal;
     for (std::size_t i = 0; i < count; ++i) {
-        const SDL_FPoint here = samples_[i].screen;
+        const Vec2 here = samples_[i].screen;
         // The direction through both neighbours smooths the joins; a point on
         // top of its neighbours keeps the last good direction.
-        const SDL_FPoint along =
+        const Vec2 along =
             samples_[std::min(i + 1, count - 1)].screen - samples_[i > 0 ? i - 1 : 0].screen;
         const float length = std::hypot(along.x, along.y);
         if (length > 1e-4f) normal = {-along.y / length, along.x / length};

@@ -7,8 +7,6 @@
 // trail at once.
 #pragma once
 
-#include <SDL.h>
-
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -59,9 +57,9 @@ class Trail : public Behaviour, public WorldDrawable {
         double born = 0.0;
     };
 
-    // A point of the ribbon on screen, newest first, kept between frames.
+    // A point of the ribbon on screen (pixels), newest first, kept between frames.
     struct Sample {
-        SDL_FPoint screen;
+        Vec2 screen;
         float age = 0.0f;
     };
 

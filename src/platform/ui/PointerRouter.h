@@ -14,7 +14,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "platform/input/Input.h"
+#include "platform/ui/PointerEvent.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 // pointers may be down at once, each with its own target.
 #pragma once
 
-#include "platform/input/Input.h"
+#include "platform/ui/PointerEvent.h"
 
 namespace platform {
 

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/CanvasPainter.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextDrawing.h"
 
 namespace platform {
 

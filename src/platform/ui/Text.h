@@ -8,7 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/render/Color.h"
 #include "platform/ui/CanvasGraphic.h"
-#include "platform/ui/TextDrawing.h"
+#include "platform/ui/TextStyle.h"
 
 namespace platform {
 

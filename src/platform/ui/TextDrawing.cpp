@@ -13,7 +13,7 @@ namespace platform {
 
 namespace {
 
-// 0 left, 1 centre, 2 right; 0 upper, 1 middle, 2 lower.
+// 0 left, 1 centre, 2 right; 0 upper, 1 middle, 2 lower (the enum's order).
 int column(TextAlignment a) {
     return static_cast<int>(a) % 3;
 }
@@ -22,11 +22,6 @@ int row(TextAlignment a) {
 }
 
 }  // namespace
-
-std::string_view resolveFontFamily(std::string_view family, std::string_view language) {
-    if (!family.empty()) return family;
-    return fontFamilyForLanguage(language.empty() ? std::string_view("en") : language);
-}
 
 CanvasFont canvasFont(const CanvasPainter& painter, std::string_view family, float fontSize,
                       std::string_view text) {

@@ -1,7 +1,8 @@
-// Text on the canvas, shared by labels and input fields: which family draws a
-// widget's text, its size in pixels (font size in canvas units times the
-// screen's pixels per unit, so text is crisp on every screen), and where a
-// rasterised block sits in a rectangle for one of nine alignments.
+// Drawing text on the canvas, shared by labels and input fields: a widget's
+// font at its size in pixels (font size in canvas units times the screen's
+// pixels per unit, so text is crisp on every screen), and where a rasterised
+// block sits in a rectangle for its alignment. Only the canvas's own drawing
+// code includes this: it works on the renderer's types.
 #pragma once
 
 #include <SDL.h>
@@ -10,25 +11,11 @@
 
 #include "platform/render/Color.h"
 #include "platform/ui/TextCache.h"
+#include "platform/ui/TextStyle.h"
 
 namespace platform {
 
 class CanvasPainter;
-
-enum class TextAlignment {
-    UpperLeft,
-    UpperCentre,
-    UpperRight,
-    MiddleLeft,
-    MiddleCentre,
-    MiddleRight,
-    LowerLeft,
-    LowerCentre,
-    LowerRight
-};
-
-// `family` when given, otherwise the family of `language` ("en" when empty).
-std::string_view resolveFontFamily(std::string_view family, std::string_view language);
 
 struct CanvasFont {
     TTF_Font* font = nullptr;

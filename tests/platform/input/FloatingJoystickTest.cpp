@@ -17,48 +17,49 @@ namespace {
 
 // A floating joystick whose touch area is the lower half of the canvas
 // (0..800 x 0..225), its background (160 units) anchored at the area's
-// lower-left corner, in a scene of the given name.
+// lower-left corner, resting as `atRest` says.
 struct FloatingWorld {
     joystick_rig::Parts parts;
     FloatingJoystick* stick = nullptr;
     std::unique_ptr<TestWorld> world;
 
-    explicit FloatingWorld(const std::string& sceneName, bool backgroundShown = true) {
-        world = std::make_unique<TestWorld>(
-            [&](Scene& scene) {
-                stick = &joystick_rig::buildStick<FloatingJoystick>(scene, parts);
-                parts.area->anchorMin = {0.0f, 0.0f};
-                parts.area->anchorMax = {1.0f, 0.5f};
-                parts.area->pivot = {0.0f, 0.0f};
-                parts.area->sizeDelta = {0.0f, 0.0f};
-                parts.background->anchorAt({0.0f, 0.0f});
-                parts.background->sizeDelta = {160.0f, 160.0f};
-                parts.background->gameObject().setActive(backgroundShown);
-            },
-            sceneName);
+    explicit FloatingWorld(FloatingJoystick::BackgroundAtRest atRest, bool backgroundShown = true) {
+        world = std::make_unique<TestWorld>([&](Scene& scene) {
+            stick = &joystick_rig::buildStick<FloatingJoystick>(scene, parts);
+            stick->backgroundAtRest = atRest;
+            parts.area->anchorMin = {0.0f, 0.0f};
+            parts.area->anchorMax = {1.0f, 0.5f};
+            parts.area->pivot = {0.0f, 0.0f};
+            parts.area->sizeDelta = {0.0f, 0.0f};
+            parts.background->anchorAt({0.0f, 0.0f});
+            parts.background->sizeDelta = {160.0f, 160.0f};
+            parts.background->gameObject().setActive(backgroundShown);
+        });
         world->frames(1);
     }
     bool shown() const { return parts.background->gameObject().activeSelf(); }
 };
 
+using AtRest = FloatingJoystick::BackgroundAtRest;
+
 struct VisibilityCase {
-    const char* scene;
+    AtRest atRest;
+    const char* name;
     bool builtShown;
     bool afterCreation;
     bool afterLift;
 };
 
-TEST(FloatingJoystickVisibility, FollowsTheSceneOnCreationAfterLiftAndOnContinue) {
+TEST(FloatingJoystickVisibility, FollowsTheRestingSettingOnCreationAfterLiftAndOnContinue) {
     const VisibilityCase cases[] = {
-        {"Arcade", true, false, false},
-        {"Creative", true, false, false},
-        {"Local Multiplayer", false, true, true},
-        {"Menu", false, false, true},
-        {"Menu", true, true, true},
+        {AtRest::Hidden, "hidden", true, false, false},
+        {AtRest::Shown, "shown", false, true, true},
+        {AtRest::AsBuilt, "as built", false, false, true},
+        {AtRest::AsBuilt, "as built", true, true, true},
     };
     for (const VisibilityCase& c : cases) {
-        const std::string what = std::string(c.scene) + (c.builtShown ? ", built shown" : "");
-        FloatingWorld w(c.scene, c.builtShown);
+        const std::string what = std::string(c.name) + (c.builtShown ? ", built shown" : "");
+        FloatingWorld w(c.atRest, c.builtShown);
         EXPECT_EQ(w.shown(), c.afterCreation) << what << ": on creation";
 
         w.stick->onPointerDown(down({300, 100}));
@@ -66,16 +67,16 @@ TEST(FloatingJoystickVisibility, FollowsTheSceneOnCreationAfterLiftAndOnContinue
         w.stick->onPointerUp(up({300, 100}), true);
         EXPECT_EQ(w.shown(), c.afterLift) << what << ": after the lift";
 
-        // Continuing puts the scene's visibility back whatever it was.
+        // Continuing puts the resting visibility back whatever it was.
         w.parts.background->gameObject().setActive(!c.afterCreation);
         w.stick->continueGameJoystickReset();
-        const bool expected = std::string(c.scene) == "Menu" ? !c.afterCreation : c.afterCreation;
+        const bool expected = c.atRest == AtRest::AsBuilt ? !c.afterCreation : c.afterCreation;
         EXPECT_EQ(w.shown(), expected) << what << ": after continueGameJoystickReset";
     }
 }
 
 TEST(FloatingJoystickVisibility, ContinueResetAlsoClearsTheStick) {
-    FloatingWorld w("Arcade");
+    FloatingWorld w(AtRest::Hidden);
     w.stick->onPointerDown(down({300, 100}));
     w.stick->onPointerDrag(move({380, 100}));
     ASSERT_NE(w.stick->input, Vec2{});
@@ -88,7 +89,7 @@ TEST(FloatingJoystickVisibility, ContinueResetAlsoClearsTheStick) {
 }
 
 TEST(FloatingJoystickTouch, TheBackgroundJumpsToTheTouchPoint) {
-    FloatingWorld w("Arcade");
+    FloatingWorld w(AtRest::Hidden);
     w.stick->onPointerDown(down({520, 100}));
     // The side detector reads this x against 400.
     EXPECT_EQ(w.parts.background->anchoredPosition, Vec2(520, 100));
@@ -106,7 +107,7 @@ TEST(FloatingJoystickTouch, TheBackgroundJumpsToTheTouchPoint) {
 }
 
 TEST(FloatingJoystickTouch, AnotherFingerDoesNotMoveAHeldStick) {
-    FloatingWorld w("Local Multiplayer");
+    FloatingWorld w(AtRest::Shown);
     w.stick->onPointerDown(down({100, 100}, 1));
     w.stick->onPointerDown(down({600, 50}, 2));
     EXPECT_EQ(w.parts.background->anchoredPosition, Vec2(100, 100));
@@ -115,7 +116,7 @@ TEST(FloatingJoystickTouch, AnotherFingerDoesNotMoveAHeldStick) {
 }
 
 TEST(FloatingJoystickTouch, TheBackgroundCentresOnTheTouchWhereverItIsAnchored) {
-    FloatingWorld w("Arcade");
+    FloatingWorld w(AtRest::Hidden);
     w.parts.area->anchoredPosition = {100.0f, 20.0f};
     w.parts.background->anchorMin = {0.25f, 0.0f};
     w.parts.background->anchorMax = {0.75f, 1.0f};

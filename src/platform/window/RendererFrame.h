@@ -1,0 +1,24 @@
+// The frame target over an SDL renderer, shared by the window and the
+// offscreen picture. Private to the platform: only its .cpp files include it.
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/window/FrameTarget.h"
+
+namespace platform {
+
+class RendererFrame final : public FrameTarget {
+  public:
+    // `renderer` may be nullptr (a target that could not be made): then
+    // nothing is drawn. It must outlive this frame.
+    explicit RendererFrame(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    void drawScene(Scene& scene) override;
+    void drawTextPanel(std::string_view line, const TextPanel& panel) override;
+
+  private:
+    SDL_Renderer* renderer_;
+};
+
+}  // namespace platform

@@ -1,0 +1,198 @@
+#include "platform/window/Window.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <ctime>
+#include <span>
+
+#include "platform/core/Log.h"
+#include "platform/device/UserData.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputDevices.h"
+#include "platform/input/PointerMapping.h"
+#include "platform/render/Image.h"
+#include "platform/render/Screenshot.h"
+#include "platform/ui/CanvasRenderer.h"
+#include "platform/ui/KeyboardFocus.h"
+#include "platform/window/RendererFrame.h"
+
+namespace platform {
+
+namespace {
+
+// "screenshot-20261222-213005.png" in the player's data folder.
+std::filesystem::path screenshotPath() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char name[64];
+    std::strftime(name, sizeof name, "screenshot-%Y%m%d-%H%M%S.png", &local);
+    return userDataDir() / name;
+}
+
+// Typing into the focused text field.
+void textEntry(const SDL_Event& event, KeyboardFocus& focus) {
+    if (event.type == SDL_TEXTINPUT) focus.typeText(event.text.text);
+    if (event.type != SDL_KEYDOWN || !focus.wantsTextInput()) return;
+    const SDL_Keycode key = event.key.keysym.sym;
+    if (key == SDLK_BACKSPACE) focus.backspace();
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) focus.enter();
+    if (key == SDLK_v && (event.key.keysym.mod & KMOD_CTRL)) focus.paste();
+}
+
+Vec2 toVec(int x, int y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+}  // namespace
+
+struct Window::Parts {
+    bool videoStarted = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    RendererFrame frame{nullptr};
+    InputDevices devices;
+    PixelSize pixels;
+    bool screenshotAsked = false;
+
+    // The keys the window handles itself; true when `event` was one of them.
+    bool windowKey(const SDL_Event& event) {
+        if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+        switch (event.key.keysym.sym) {
+            case SDLK_F11:
+                toggleFullscreen();
+                return true;
+            case SDLK_F12:
+                screenshotAsked = true;
+                return true;
+            default:
+                return false;
+        }
+    }
+    void toggleFullscreen() const {
+        const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+};
+
+Window::Window() : parts_(std::make_unique<Parts>()) {}
+
+Window::~Window() {
+    releaseCanvasTextures();
+    if (parts_->renderer) SDL_DestroyRenderer(parts_->renderer);
+    if (parts_->window) SDL_DestroyWindow(parts_->window);
+    const bool videoStarted = parts_->videoStarted;
+    // The pads close before the system stops under them.
+    parts_.reset();
+    if (videoStarted) SDL_Quit();
+}
+
+bool Window::open(std::string_view title, int width, int height) {
+    Parts& p = *parts_;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error_ = std::string("cannot start SDL video: ") + SDL_GetError();
+        return false;
+    }
+    p.videoStarted = true;
+    p.window =
+        SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (p.window) {
+        p.renderer =
+            SDL_CreateRenderer(p.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        // No graphics driver: the software renderer still plays the game.
+        if (!p.renderer) p.renderer = SDL_CreateRenderer(p.window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!p.renderer) {
+        error_ = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(p.renderer, SDL_BLENDMODE_BLEND);
+    p.frame = RendererFrame(p.renderer);
+    return true;
+}
+
+void Window::startGamepads() {
+    parts_->devices.start();
+}
+
+void Window::setIcon(const Image& picture) {
+    if (picture.empty()) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(picture.data()), picture.width(), picture.height(), 32,
+        picture.pitch(), SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(parts_->window, icon);
+    SDL_FreeSurface(icon);
+}
+
+void Window::toggleFullscreen() {
+    parts_->toggleFullscreen();
+}
+
+bool Window::pumpEvents(Input& input, KeyboardFocus& focus) {
+    Parts& p = *parts_;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(p.window, &w, &h);
+    SDL_GetRendererOutputSize(p.renderer, &p.pixels.width, &p.pixels.height);
+    const Vec2 windowSize = toVec(w, h);
+    const Vec2 drawable = toVec(p.pixels.width, p.pixels.height);
+    p.devices.setWindowSize(windowSize, drawable);
+    bool open = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) open = false;
+        if (p.windowKey(event)) continue;
+        textEntry(event, focus);
+        if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+            input.pressKey(SDL_GetKeyName(event.key.keysym.sym));
+        }
+        if (event.type == SDL_MOUSEWHEEL) {
+            // The wheel event carries no position: the mouse is where it is now.
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            const Vec2 at =
+                canvasPoint(drawablePoint(toVec(mx, my), windowSize, drawable), drawable);
+            input.pushScroll({at, toVec(event.wheel.x, event.wheel.y)});
+        }
+        p.devices.handle(event);
+    }
+    int keyCount = 0;
+    const Uint8* keys = SDL_GetKeyboardState(&keyCount);
+    p.devices.writeFrame(input, std::span<const Uint8>(keys, static_cast<std::size_t>(keyCount)));
+    return open;
+}
+
+PixelSize Window::pixelSize() const {
+    return parts_->pixels;
+}
+
+void Window::setTextInput(bool wanted) {
+    if (wanted == static_cast<bool>(SDL_IsTextInputActive())) return;
+    if (wanted) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+FrameTarget& Window::frame() {
+    return parts_->frame;
+}
+
+bool Window::savePng(const std::filesystem::path& path) {
+    return saveRendererPng(parts_->renderer, path);
+}
+
+void Window::present() {
+    Parts& p = *parts_;
+    if (p.screenshotAsked) {
+        p.screenshotAsked = false;
+        const auto path = screenshotPath();
+        if (saveRendererPng(p.renderer, path)) Log::info("Screenshot saved to " + path.string());
+    }
+    SDL_RenderPresent(p.renderer);
+}
+
+}  // namespace platform

@@ -1,0 +1,73 @@
+// The game's window: opening it, its icon, the fullscreen toggle, the event
+// pump that turns the system's events into the frame's Input (pointers in
+// canvas units, keys, pad buttons, held sticks, the wheel) and into typing
+// for the focused text field, drawing and presenting frames, and screenshots.
+// It handles F11 (fullscreen) and F12 (a screenshot in the user's data
+// folder) itself; those keys never reach Input.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/window/FrameTarget.h"
+
+namespace platform {
+
+class Image;
+class Input;
+class KeyboardFocus;
+
+// The drawable area in pixels (larger than the window's size on high-DPI screens).
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
+class Window {
+  public:
+    Window();
+    // Releases the canvas's textures, closes the window and stops the
+    // system's video (and everything else started through it).
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Starts the system's video and opens a resizable window of `width` x
+    // `height` pixels, drawn with vertical sync where the graphics driver
+    // allows and in software where there is none. False, with the reason in
+    // error(), when either fails; the window is then unusable.
+    bool open(std::string_view title, int width, int height);
+    // Why open() failed.
+    const std::string& error() const { return error_; }
+
+    // Starts the gamepads (a machine without them still gets mouse, touch and keys).
+    void startGamepads();
+    // `picture` (RGBA) as the window's icon; nothing for an empty picture.
+    void setIcon(const Image& picture);
+    void toggleFullscreen();
+
+    // Reads every event since the last call: pointer, wheel and key events and
+    // both held sticks go into `input`, typing into `focus`. Call it once per
+    // frame, in the input phase. False once the player has asked to close the
+    // window (the events of this call are still read).
+    bool pumpEvents(Input& input, KeyboardFocus& focus);
+    // The drawable area as the last pumpEvents() found it.
+    PixelSize pixelSize() const;
+    // Turns the system's text input (and an on-screen keyboard) on or off.
+    void setTextInput(bool wanted);
+
+    FrameTarget& frame();
+    // What is drawn so far as a PNG. False, with an error logged, on failure.
+    bool savePng(const std::filesystem::path& path);
+    // Saves the screenshot F12 asked for, if any, then shows the frame.
+    void present();
+
+  private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+    std::string error_;
+};
+
+}  // namespace platform
