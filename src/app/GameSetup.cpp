@@ -3,10 +3,10 @@
 #include <chrono>
 
 #include "art/ArtCatalog.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/Resources.h"
+#include "platform/engine/Engine.h"
 #include "scenes/SceneCatalog.h"
 #include "shared/PrefKeys.h"
 

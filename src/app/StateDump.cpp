@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "platform/core/Description.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 
 namespace app {
 

@@ -6,9 +6,9 @@
 
 #include "enemies/Planephysics.h"
 #include "platform/core/Description.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Shape.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/Playercontroller.h"

@@ -4,11 +4,11 @@
 
 #include "enemies/Planephysics.h"
 #include "platform/core/Description.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/engine/Engine.h"
 #include "platform/text/Rounding.h"
 #include "player/Playercontroller.h"
 #include "shared/PrefKeys.h"

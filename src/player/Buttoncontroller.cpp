@@ -1,7 +1,7 @@
 #include "player/Buttoncontroller.h"
 
 #include "platform/core/Description.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "player/Playercontroller.h"
 #include "shared/PrefKeys.h"
 #include "shared/SceneNames.h"

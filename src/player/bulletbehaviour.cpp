@@ -2,10 +2,10 @@
 
 #include "enemies/Planephysics.h"
 #include "platform/core/Description.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "player/Playercontroller.h"
 #include "player/ScreenWrap.h"
 #include "shared/SceneNames.h"

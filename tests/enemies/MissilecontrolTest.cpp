@@ -4,8 +4,8 @@
 
 #include "enemies/EnemyWorld.h"
 #include "enemies/Missilecontrol.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/engine/Engine.h"
 #include "scenes/MissileSpawner.h"
 #include "shared/PrefKeys.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "localization/I18nTextTranslator.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "player/ArcadeFixture.h"
 #include "shared/PrefKeys.h"
 

@@ -1,15 +1,15 @@
 #include "platform/core/Behaviour.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 
 namespace platform {
 
 Time& Behaviour::time() const {
-    return engine().time();
+    return scene().time();
 }
 
 PreferenceStore& Behaviour::prefs() const {
-    return engine().prefs();
+    return scene().services().get<PreferenceStore>();
 }
 
 void Behaviour::startSequence(Sequence sequence) {

@@ -6,11 +6,13 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Contact.h"
 #include "platform/core/Sequence.h"
-#include "platform/physics/Contact.h"
 
 namespace platform {
 
+// The engine's store, declared by name only: behaviours reach it here, the
+// object model never looks inside it.
 class PreferenceStore;
 struct Time;
 
@@ -34,6 +36,7 @@ class Behaviour : public Component {
     bool started() const { return started_; }
 
   protected:
+    // The clocks and the saved preferences of the engine that runs the scene.
     Time& time() const;
     PreferenceStore& prefs() const;
     // Runs `sequence` at once up to its first wait; it then resumes in the frame

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -44,7 +44,7 @@ void FloatingJoystick::onPointerUp(const PointerEvent& event, bool inside) {
 
 void FloatingJoystick::applySceneVisibility() {
     if (!background) return;
-    const std::string_view scene = engine().activeSceneName();
+    const std::string_view scene = gameObject().scene().name();
     if (scene == kArcadeScene || scene == kCreativeScene) {
         background->gameObject().setActive(false);
     } else if (scene == kLocalMultiplayerScene) {
