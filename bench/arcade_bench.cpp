@@ -35,7 +35,7 @@ struct ArcadeRun {
 
     ArcadeRun() {
         Log::setEcho(false);
-        Random::global().seed(7);
+        engine.random().seed(7);
         engine.screen() = {kWidth, kHeight};
         art::registerArt();
         scenes::registerScenes(engine);

@@ -82,10 +82,10 @@ void Planecontrol::spawn() {
                                "\": spawn() needs a player and a plane template");
         return;
     }
-    platform::Random& random = platform::Random::global();
+    platform::Random& random = this->random();
     const Vec2 at = pc->gameObject().transform().position().xy();
     // Only x and y: the copy keeps the depth the spawner was given.
-    const platform::Vec2 placed = spawnPositionAround(at, spawnZone);
+    const platform::Vec2 placed = spawnPositionAround(random, at, spawnZone);
     position.x = placed.x;
     position.y = placed.y;
 
@@ -115,8 +115,8 @@ void Planecontrol::spawn() {
 }
 
 platform::ClipRef Planecontrol::Randomexplosion() {
-    const float pick = platform::roundHalfToEven(
-        platform::Random::global().range(kExplosionDrawLow, kExplosionDrawHigh));
+    const float pick =
+        platform::roundHalfToEven(random().range(kExplosionDrawLow, kExplosionDrawHigh));
     if (pick == 1.0f) return explosion1;
     if (pick == 2.0f) return explosion2;
     if (pick == 3.0f) return explosion3;

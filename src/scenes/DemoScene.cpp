@@ -73,7 +73,7 @@ class DemoFlyer : public Behaviour {
         // Replacing the ring from inside the contact handler is safe: the old
         // one goes at the end of the frame, the new one joins the next step.
         scene().destroy(contact.other);
-        auto& random = Random::global();
+        auto& random = this->random();
         scene().instantiate(ringTemplate, {random.range(-kRingReach, kRingReach),
                                            random.range(kGroundHeight + 2.0f, kRingReach)});
     }

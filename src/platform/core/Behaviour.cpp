@@ -12,6 +12,10 @@ PreferenceStore& Behaviour::prefs() const {
     return scene().services().get<PreferenceStore>();
 }
 
+Random& Behaviour::random() const {
+    return scene().services().get<Random>();
+}
+
 void Behaviour::startSequence(Sequence sequence) {
     scene().scheduler().start(std::move(sequence), *this);
 }

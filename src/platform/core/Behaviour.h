@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Contact.h"
+#include "platform/core/Random.h"
 #include "platform/core/Sequence.h"
 
 namespace platform {
@@ -36,9 +37,11 @@ class Behaviour : public Component {
     bool started() const { return started_; }
 
   protected:
-    // The clocks and the saved preferences of the engine that runs the scene.
+    // The clocks, the saved preferences and the game's random generator of
+    // the engine that runs the scene.
     Time& time() const;
     PreferenceStore& prefs() const;
+    Random& random() const;
     // Runs `sequence` at once up to its first wait; it then resumes in the frame
     // its wait ends, and is dropped if this object is destroyed first.
     void startSequence(Sequence sequence);

@@ -9,6 +9,7 @@ namespace platform {
 Engine::Engine() {
     services_.provide(*this);
     services_.provide(time_);
+    services_.provide(random_);
     services_.provide(audio_);
     services_.provide(prefs_);
     services_.provide(input_);

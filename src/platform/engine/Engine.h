@@ -1,5 +1,6 @@
-// The engine: clocks, the registered scenes and the active one, the preference
-// store, input, audio and the screen, and the frame loop in its fixed order:
+// The engine: clocks, the game's random generator, the registered scenes and
+// the active one, the preference store, input, audio and the screen, and the
+// frame loop in its fixed order:
 //   1. input (front ends fill Input, pointer events reach the canvas)
 //   2. physics: fixed steps from the scaled frame time, contacts after each step
 //   3. start() for new behaviours, update() then lateUpdate() for all
@@ -17,6 +18,7 @@
 #include <string_view>
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
 #include "platform/core/Time.h"
@@ -39,6 +41,8 @@ class Engine {
 
     Time& time() { return time_; }
     const Time& time() const { return time_; }
+    // Seeded 0 until the game seeds it, so headless runs repeat.
+    Random& random() { return random_; }
     PreferenceStore& prefs() { return prefs_; }
     Input& input() { return input_; }
     AudioSystem& audio() { return audio_; }
@@ -72,6 +76,7 @@ class Engine {
     void switchScene(const std::string& name);
 
     Time time_;
+    Random random_;
     AudioSystem audio_;
     PreferenceStore prefs_;
     Input input_;
