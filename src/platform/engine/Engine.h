@@ -1,4 +1,4 @@
-// The engine: clocks, the game's random generator, the registered scenes and
+// The engine: its log, clocks, the game's random generator, the registered scenes and
 // the active one, the preference store, input, audio and the screen, and the
 // frame loop in its fixed order:
 //   1. input (front ends fill Input, pointer events reach the canvas)
@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
@@ -39,6 +40,8 @@ class Engine {
     // Saves the preference store if anything changed.
     ~Engine();
 
+    // Current while the engine lives (see Log); state dumps read its lines.
+    Log& log() { return log_; }
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     // Seeded 0 until the game seeds it, so headless runs repeat.
@@ -75,6 +78,9 @@ class Engine {
     void stepPhysics();
     void switchScene(const std::string& name);
 
+    // First in, last out: everything else may still log as it is made and
+    // as it goes.
+    Log log_;
     Time time_;
     Random random_;
     AudioSystem audio_;
