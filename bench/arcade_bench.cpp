@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "art/ArtCatalog.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/WorldRenderer.h"
 #include "platform/ui/CanvasRenderer.h"
@@ -35,7 +35,7 @@ struct ArcadeRun {
 
     ArcadeRun() {
         Log::setEcho(false);
-        Random::global().seed(7);
+        engine.random().seed(7);
         engine.screen() = {kWidth, kHeight};
         art::registerArt();
         scenes::registerScenes(engine);

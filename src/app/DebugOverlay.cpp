@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/window/FrameTarget.h"
 
@@ -34,7 +34,7 @@ void DebugOverlay::draw(platform::FrameTarget& target, platform::Engine& engine)
     if (!shown_) return;
     const double frame = averageFrameSeconds();
     const std::size_t objects = engine.hasActiveScene() ? engine.scene().objects().size() : 0;
-    const int bodies = engine.hasActiveScene() ? engine.scene().physics().bodyCount() : 0;
+    const int bodies = engine.hasActiveScene() ? engine.physics().bodyCount() : 0;
     char line[160];
     std::snprintf(line, sizeof line, "%.0f fps  %.2f ms  %zu objects  %d bodies  x%.2f",
                   frame > 0.0 ? 1.0 / frame : 0.0, frame * 1000.0, objects, bodies,

@@ -1,7 +1,7 @@
 #include "app/FrameDrawing.h"
 
 #include "app/DebugOverlay.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/window/FrameTarget.h"
 
 namespace app {

@@ -3,10 +3,9 @@
 #include <chrono>
 
 #include "art/ArtCatalog.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/device/Resources.h"
+#include "platform/engine/Engine.h"
 #include "scenes/SceneCatalog.h"
 #include "shared/PrefKeys.h"
 
@@ -15,9 +14,9 @@ namespace app {
 bool setUpGame(platform::Engine& engine, const Options& options) {
     // Headless runs are repeatable (seed 0 unless given); a played game is not.
     if (options.seedGiven) {
-        platform::Random::global().seed(options.seed);
+        engine.random().seed(options.seed);
     } else if (!options.headless) {
-        platform::Random::global().seed(static_cast<std::uint64_t>(
+        engine.random().seed(static_cast<std::uint64_t>(
             std::chrono::steady_clock::now().time_since_epoch().count()));
     }
     if (!options.resources.empty()) platform::setResourceRoot(options.resources);

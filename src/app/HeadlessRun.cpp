@@ -12,7 +12,7 @@
 #include "app/InputRouting.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/window/OffscreenFrame.h"
 
 namespace app {

@@ -1,7 +1,7 @@
 #include "app/InputRouting.h"
 
 #include "app/DebugOverlay.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace app {
 

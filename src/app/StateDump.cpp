@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "platform/core/Description.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 
 namespace app {
 
@@ -62,7 +62,7 @@ json objectJson(const platform::GameObject& object) {
 
 json stateDump(platform::Engine& engine) {
     json log = json::array();
-    for (const auto& line : platform::Log::lines()) {
+    for (const auto& line : engine.log().kept()) {
         log.push_back(
             {{"level", std::string(platform::logLevelName(line.level))}, {"text", line.text}});
     }

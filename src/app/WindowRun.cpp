@@ -7,7 +7,7 @@
 #include "app/FrameDrawing.h"
 #include "app/GameSetup.h"
 #include "app/InputRouting.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/PictureLibrary.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/window/Window.h"

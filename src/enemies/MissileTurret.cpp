@@ -25,7 +25,7 @@ void MissileTurret::update() {
         if (planarDistance(at, targetpos.xy()) < kLaunchRange) {
             direction = aimAt(at, targetpos.xy());
             gameObject().transform().setRotation(direction);
-            const int r = platform::Random::global().range(-1, 1);
+            const int r = random().range(-1, 1);
             if (spawntimer > spawnrate + spawnrandom * static_cast<float>(r)) spawn();
         }
     }

@@ -4,11 +4,11 @@
 
 #include "enemies/Missilephysics.h"
 #include "platform/core/Description.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/engine/Engine.h"
 #include "scoring/PlayerView.h"
 #include "shared/ActiveScene.h"
 #include "shared/PrefKeys.h"
@@ -20,8 +20,8 @@ namespace keys = shared::keys;
 namespace {
 
 // -1 or 0, each half the time: an integer draw whose upper bound 1 is excluded.
-int coinFlip() {
-    return platform::Random::global().range(-1, 1);
+int coinFlip(platform::Random& random) {
+    return random.range(-1, 1);
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ void Missilecontrol::update() {
     } else if (spawnrequirement <= static_cast<float>(pc->currentScore())) {
         // Drawn anew every frame: once past spawnrate - spawnrandom a missile
         // comes with even odds each frame, at the latest just past spawnrate.
-        if (spawntimer > spawnrate + spawnrandom * static_cast<float>(coinFlip())) spawn();
+        if (spawntimer > spawnrate + spawnrandom * static_cast<float>(coinFlip(random()))) spawn();
     }
     // Runs while the score is too low too, so the first missile after the
     // requirement is met comes at once.
@@ -63,7 +63,7 @@ void Missilecontrol::spawn() {
     }
     const platform::Vec2 at = player->transform().position().xy();
     // Only x and y: the copy keeps the depth the spawner was given.
-    const platform::Vec2 placed = spawnPositionAround(at, spawnZone);
+    const platform::Vec2 placed = spawnPositionAround(random(), at, spawnZone);
     position.x = placed.x;
     position.y = placed.y;
 

@@ -4,11 +4,11 @@
 
 #include "enemies/Planephysics.h"
 #include "platform/core/Description.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/engine/Engine.h"
 #include "platform/text/Rounding.h"
 #include "scoring/PlayerView.h"
 #include "shared/ActiveScene.h"
@@ -80,10 +80,10 @@ void Planecontrol::spawn() {
                                "\": spawn() needs a player and a plane template");
         return;
     }
-    platform::Random& random = platform::Random::global();
+    platform::Random& random = this->random();
     const Vec2 at = player->transform().position().xy();
     // Only x and y: the copy keeps the depth the spawner was given.
-    const platform::Vec2 placed = spawnPositionAround(at, spawnZone);
+    const platform::Vec2 placed = spawnPositionAround(random, at, spawnZone);
     position.x = placed.x;
     position.y = placed.y;
 
@@ -113,8 +113,8 @@ void Planecontrol::spawn() {
 }
 
 platform::ClipRef Planecontrol::Randomexplosion() {
-    const float pick = platform::roundHalfToEven(
-        platform::Random::global().range(kExplosionDrawLow, kExplosionDrawHigh));
+    const float pick =
+        platform::roundHalfToEven(random().range(kExplosionDrawLow, kExplosionDrawHigh));
     if (pick == 1.0f) return explosion1;
     if (pick == 2.0f) return explosion2;
     if (pick == 3.0f) return explosion3;

@@ -5,10 +5,12 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/core/Random.h"
 
 namespace enemies {
 
-// Draws from the game's shared random generator, in the order the rules give.
-platform::Vec2 spawnPositionAround(platform::Vec2 player, float spawnZone);
+// Draws from the game's random generator, in the order the rules give.
+platform::Vec2 spawnPositionAround(platform::Random& random, platform::Vec2 player,
+                                   float spawnZone);
 
 }  // namespace enemies

@@ -2,8 +2,8 @@
 
 #include "localization/I18n.h"
 #include "platform/core/Description.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/Text.h"
 #include "shared/PrefKeys.h"

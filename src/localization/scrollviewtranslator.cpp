@@ -2,9 +2,9 @@
 
 #include "localization/Fontcontroller.h"
 #include "platform/core/Description.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Text.h"
 #include "shared/PrefKeys.h"
 

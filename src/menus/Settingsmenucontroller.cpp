@@ -1,6 +1,6 @@
 #include "menus/Settingsmenucontroller.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "shared/PrefKeys.h"
 #include "shared/SceneNames.h"
 

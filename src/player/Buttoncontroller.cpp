@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/core/Description.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "player/Playercontroller.h"
 #include "shared/ActiveScene.h"
 #include "shared/PlaneCatalogue.h"

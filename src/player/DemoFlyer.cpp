@@ -47,7 +47,7 @@ void DemoFlyer::onTriggerEnter(const Contact& contact) {
     // Replacing the ring from inside the contact handler is safe: the old
     // one goes at the end of the frame, the new one joins the next step.
     scene().destroy(contact.other);
-    auto& random = Random::global();
+    auto& random = this->random();
     scene().instantiate(ringTemplate,
                         {random.range(-ringReach, ringReach), random.range(ringFloor, ringReach)});
 }

@@ -1,7 +1,7 @@
 #include "player/FilterToggle.h"
 
 #include "platform/core/Description.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace player {
 

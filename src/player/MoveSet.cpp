@@ -3,8 +3,8 @@
 
 #include <iterator>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/GrowingSphere.h"
 #include "player/Lightning.h"

@@ -3,9 +3,9 @@
 // that the player's behaviour drives.
 #pragma once
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/engine/Engine.h"
 
 namespace player {
 

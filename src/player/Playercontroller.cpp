@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "platform/core/Description.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/text/FloatText.h"
 #include "player/Cameracontroller.h"
 #include "player/ScreenWrap.h"

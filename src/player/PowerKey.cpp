@@ -1,6 +1,6 @@
 #include "player/PowerKey.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace player {
 

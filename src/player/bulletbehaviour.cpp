@@ -2,10 +2,10 @@
 
 #include "enemies/Planephysics.h"
 #include "platform/core/Description.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "player/Playercontroller.h"
 #include "player/ScreenWrap.h"
 #include "shared/ActiveScene.h"
@@ -13,8 +13,8 @@
 namespace player {
 
 namespace {
-float spread(float halfWidth) {
-    return platform::Random::global().range(-halfWidth, halfWidth);
+float spread(platform::Random& random, float halfWidth) {
+    return random.range(-halfWidth, halfWidth);
 }
 
 // The body the shooter flies with: its own, or the one it rides on (a turret
@@ -36,9 +36,9 @@ void bulletbehaviour::start() {
         }
     }
     platform::Transform& t = gameObject().transform();
-    t.setRotation(direction + directionOffset + spread(randDirection));
-    t.translate(t.right() * (foffset + spread(randFoffset)));
-    speed += spread(randSpeed);
+    t.setRotation(direction + directionOffset + spread(random(), randDirection));
+    t.translate(t.right() * (foffset + spread(random(), randFoffset)));
+    speed += spread(random(), randSpeed);
     scene().destroy(gameObject(), range);
 }
 

@@ -1,7 +1,7 @@
 #include "progression/GameModeSelect.h"
 
 #include "localization/I18nTextTranslator.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "progression/Picker.h"
 #include "shared/PrefKeys.h"
 #include "shared/SceneNames.h"

@@ -2,7 +2,7 @@
 
 #include "art/Music.h"
 #include "art/Palette.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/FixedJoystick.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/Shape.h"

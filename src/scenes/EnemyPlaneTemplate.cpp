@@ -8,8 +8,8 @@
 #include "enemies/Planephysics.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/Shape.h"
 #include "platform/render/Animator.h"
@@ -142,7 +142,7 @@ TemplateRef enemyPlaneTemplate() {
     TemplateRef bar = enemyHealthBarTemplate();
     TemplateRef icePuff = icePuffTemplate();
     return makeTemplate("EnemyPlane", [bar, icePuff](GameObject& root) {
-        const bool blue = Random::global().range(0, kBlueOneIn) == 0;
+        const bool blue = root.scene().engine().random().range(0, kBlueOneIn) == 0;
         buildPlane(root, blue ? kBlue : kRed, bar, icePuff);
     });
 }

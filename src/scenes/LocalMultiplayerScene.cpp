@@ -4,7 +4,7 @@
 
 #include "art/Palette.h"
 #include "localization/Fontcontroller.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"

@@ -11,7 +11,7 @@
 #include "menus/MenuController.h"
 #include "menus/MenuInitiation.h"
 #include "menus/VersionNum.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/PictureLibrary.h"
 #include "platform/render/SpriteRenderer.h"

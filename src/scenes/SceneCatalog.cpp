@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "scenes/ArcadeScene.h"
 #include "scenes/CreativeScene.h"
 #include "scenes/DemoScene.h"

@@ -18,7 +18,7 @@ using platform::Vec2;
 void coin::start() {
     if (!coinrb) coinrb = gameObject().getComponent<platform::Rigidbody>();
     if (!coinrb) return;
-    platform::Random& random = platform::Random::global();
+    platform::Random& random = this->random();
     const float vx = random.range(-kBurstSpeed, kBurstSpeed);
     const float vy = random.range(-kBurstSpeed, kBurstSpeed);
     coinrb->setVelocity({vx, vy});

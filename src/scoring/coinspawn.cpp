@@ -17,7 +17,7 @@ void coinspawn::spawncoin(int count) {
                                std::to_string(count) + " coins not paid out");
         return;
     }
-    platform::Random& random = platform::Random::global();
+    platform::Random& random = this->random();
     const platform::Vec3 from = canvasPosition(gameObject());
     for (int i = 0; i < count; ++i) {
         const float dx = random.range(-kScatter, kScatter);

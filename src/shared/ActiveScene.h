@@ -7,7 +7,7 @@
 #include <concepts>
 #include <string_view>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "shared/SceneNames.h"
 
 namespace shared {

@@ -7,7 +7,7 @@
 #include "enemies/MissileIndicator.h"
 #include "enemies/Missilecontrol.h"
 #include "enemies/Missilephysics.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "player/ArcadeFixture.h"
 
 using namespace platform;

@@ -8,7 +8,7 @@
 #include "enemies/MissileIndicator.h"
 #include "enemies/PlaneIndicator.h"
 #include "enemies/Threat.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 
 using namespace platform;

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "enemies/PlaneWorld.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Shape.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/iceSphere.h"

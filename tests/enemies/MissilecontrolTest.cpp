@@ -4,8 +4,8 @@
 
 #include "enemies/EnemyWorld.h"
 #include "enemies/Missilecontrol.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/engine/Engine.h"
 #include "scenes/MissileSpawner.h"
 #include "shared/PrefKeys.h"
 
@@ -33,8 +33,8 @@ struct SpawnerWorld : EnemyWorld {
 
 TEST(Missilecontrol, NothingBeforeTheRequirementThenAMissileInTheFirstOrSecondFrame) {
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
-        Random::global().seed(seed);
         SpawnerWorld w;
+        w.world.engine.random().seed(seed);
         w.spawner.spawnrequirement = 3.0f;
         w.pc.score = 2;
         w.frames(600);  // 10 s: the timer runs on regardless

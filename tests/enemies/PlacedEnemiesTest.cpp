@@ -12,7 +12,7 @@
 #include "enemies/Missilephysics.h"
 #include "enemies/PlaneWorld.h"
 #include "enemies/blimpcontroller.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/Shape.h"
 #include "platform/physics/WheelJoint.h"

@@ -148,7 +148,7 @@ TEST(Planecontrol, RandomexplosionGivesTheFirstThreeAUnitEachAndTheFourthLess) {
     s.explosion2 = AudioClip::create("2", {0.0f});
     s.explosion3 = AudioClip::create("3", {0.0f});
     s.explosion4 = AudioClip::create("4", {0.0f});
-    Random::global().seed(7);
+    w.world.engine.random().seed(7);
     std::map<std::string, int> counts;
     constexpr int kDraws = 39000;
     for (int i = 0; i < kDraws; ++i) ++counts[s.Randomexplosion()->name()];

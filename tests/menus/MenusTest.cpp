@@ -11,9 +11,9 @@
 #include "menus/Settingscontroller.h"
 #include "menus/Settingsmenucontroller.h"
 #include "menus/VersionNum.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Version.h"
+#include "platform/engine/Engine.h"
 #include "shared/PrefKeys.h"
 #include "support/TestWorld.h"
 

@@ -1,7 +1,7 @@
 // Controls and the power button in the real "Arcade" scene.
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Slider.h"
 #include "player/ArcadeFixture.h"
 #include "player/joystickposition.h"

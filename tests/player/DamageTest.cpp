@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "localization/I18nTextTranslator.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "player/ArcadeFixture.h"
 #include "scenes/ScoreUi.h"
 #include "scoring/coin.h"

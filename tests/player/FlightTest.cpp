@@ -1,7 +1,7 @@
 // The player's flight in the real "Arcade" scene.
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "player/ArcadeFixture.h"
 
 using namespace platform;

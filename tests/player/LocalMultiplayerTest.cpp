@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
 #include "player/Playercontroller.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/audio/Mixer.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "player/MovesWorld.h"
 
 using namespace platform;

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "localization/I18nTextTranslator.h"
-#include "platform/core/Engine.h"
 #include "platform/device/Clock.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progression/GameModeSelect.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "player/Playercontroller.h"
 #include "scenes/ScoreUi.h"

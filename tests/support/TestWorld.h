@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 
 namespace testing_support {
 
@@ -16,8 +15,6 @@ struct TestWorld {
 
     explicit TestWorld(std::function<void(platform::Scene&)> build = {},
                        std::string sceneName = "Test") {
-        platform::Log::setEcho(false);
-        platform::Log::clear();
         engine.registerScene(sceneName, [build](platform::Scene& s) {
             if (build) build(s);
         });

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Description.h"
-#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Services.h"
 
 namespace platform {
 
@@ -19,7 +21,7 @@ void AudioSource::onAttach() {
 }
 
 void AudioSource::onDetach() {
-    Mixer& mixer = engine().audio().mixer();
+    Mixer& mixer = services().get<AudioSystem>().mixer();
     mixer.stopGroup(group_);
     if (musicPlaying_) mixer.stopMusic();
     musicPlaying_ = false;
@@ -31,7 +33,7 @@ void AudioSource::start() {
 
 void AudioSource::play() {
     if (!clip) return;
-    Mixer& mixer = engine().audio().mixer();
+    Mixer& mixer = services().get<AudioSystem>().mixer();
     if (loop) {
         mixer.setMusic(clip, volume);
         musicPlaying_ = true;
@@ -42,7 +44,7 @@ void AudioSource::play() {
 }
 
 void AudioSource::stop() {
-    Mixer& mixer = engine().audio().mixer();
+    Mixer& mixer = services().get<AudioSystem>().mixer();
     mixer.stopGroup(group_);
     if (musicPlaying_) mixer.stopMusic();
     musicPlaying_ = false;
@@ -50,14 +52,15 @@ void AudioSource::stop() {
 
 void AudioSource::playOneShot(const ClipRef& oneShot, float volumeScale) {
     if (!oneShot) return;
-    engine().audio().mixer().playOneShot(oneShot, std::clamp(volumeScale, 0.0f, 1.0f), pitch,
-                                         {group_, std::clamp(volume, 0.0f, 1.0f)});
+    services().get<AudioSystem>().mixer().playOneShot(oneShot, std::clamp(volumeScale, 0.0f, 1.0f),
+                                                      pitch,
+                                                      {group_, std::clamp(volume, 0.0f, 1.0f)});
 }
 
 void AudioSource::lateUpdate() {
     if (volume == appliedVolume_) return;
     appliedVolume_ = volume;
-    Mixer& mixer = engine().audio().mixer();
+    Mixer& mixer = services().get<AudioSystem>().mixer();
     mixer.setGroupVolume(group_, std::clamp(volume, 0.0f, 1.0f));
     if (musicPlaying_) mixer.setMusicVolume(volume);
 }
@@ -71,7 +74,8 @@ void AudioSource::describe(Description& out) const {
 
 void AudioLowPassFilter::lateUpdate() {
     const auto* source = gameObject().getComponent<AudioSource>();
-    if (source && source->playingMusic()) engine().audio().mixer().setMusicCutoff(cutoffFrequency);
+    if (source && source->playingMusic())
+        services().get<AudioSystem>().mixer().setMusicCutoff(cutoffFrequency);
 }
 
 void AudioLowPassFilter::describe(Description& out) const {

@@ -1,15 +1,19 @@
 #include "platform/core/Behaviour.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 
 namespace platform {
 
 Time& Behaviour::time() const {
-    return engine().time();
+    return scene().time();
 }
 
 PreferenceStore& Behaviour::prefs() const {
-    return engine().prefs();
+    return scene().services().get<PreferenceStore>();
+}
+
+Random& Behaviour::random() const {
+    return scene().services().get<Random>();
 }
 
 void Behaviour::startSequence(Sequence sequence) {

@@ -6,11 +6,14 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Contact.h"
+#include "platform/core/Random.h"
 #include "platform/core/Sequence.h"
-#include "platform/physics/Contact.h"
 
 namespace platform {
 
+// The engine's store, declared by name only: behaviours reach it here, the
+// object model never looks inside it.
 class PreferenceStore;
 struct Time;
 
@@ -34,8 +37,11 @@ class Behaviour : public Component {
     bool started() const { return started_; }
 
   protected:
+    // The clocks, the saved preferences and the game's random generator of
+    // the engine that runs the scene.
     Time& time() const;
     PreferenceStore& prefs() const;
+    Random& random() const;
     // Runs `sequence` at once up to its first wait; it then resumes in the frame
     // its wait ends, and is dropped if this object is destroyed first.
     void startSequence(Sequence sequence);

@@ -11,5 +11,8 @@ Scene& Component::scene() const {
 Engine& Component::engine() const {
     return owner_->scene().engine();
 }
+Services& Component::services() const {
+    return owner_->scene().services();
+}
 
 }  // namespace platform

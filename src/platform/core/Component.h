@@ -12,6 +12,7 @@ class Description;
 class Engine;
 class GameObject;
 class Scene;
+class Services;
 
 // Names the component's class for dumps and logs, letter for letter.
 #define SKYLULL_COMPONENT(ClassName)             \
@@ -29,7 +30,10 @@ class Component : public Trackable {
 
     GameObject& gameObject() const { return *owner_; }
     Scene& scene() const;
+    // The engine that runs the scene (game code includes its header to use
+    // it); the folders below the engine use services() instead.
     Engine& engine() const;
+    Services& services() const;
 
   protected:
     // Called once the component is on its object (so owner and scene are known),

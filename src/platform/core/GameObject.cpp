@@ -4,7 +4,6 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/PhysicsWorld.h"
 
 namespace platform {
 
@@ -23,7 +22,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::setActive(bool active) {
     if (active_ == active) return;
     active_ = active;
-    scene_.physics().refreshActive(*this);
+    for (const auto& part : scene_.parts_) part->shownChanged(*this);
 }
 
 void GameObject::setParent(GameObject* parent) {
@@ -38,8 +37,7 @@ void GameObject::setParent(GameObject* parent) {
     if (parent_) parent_->children_.push_back(this);
     transform_.setPosition(worldPosition);
     transform_.setRotation(worldRotation);
-    scene_.physics().reattach(*this);
-    scene_.physics().refreshActive(*this);
+    for (const auto& part : scene_.parts_) part->parentChanged(*this);
 }
 
 GameObject* GameObject::child(std::string_view childName) const {

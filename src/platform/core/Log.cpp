@@ -6,14 +6,16 @@
 namespace platform {
 
 namespace {
-std::deque<LogLine>& keptLines() {
-    static std::deque<LogLine> lines;
-    return lines;
+
+// Which log the static calls reach: only a pointer, the lines stay with
+// their owners.
+thread_local Log* current = nullptr;
+
+void print(LogLevel level, std::string_view text) {
+    std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(logLevelName(level).size()),
+                 logLevelName(level).data(), static_cast<int>(text.size()), text.data());
 }
-bool& echoOn() {
-    static bool echo = true;
-    return echo;
-}
+
 }  // namespace
 
 std::string_view logLevelName(LogLevel level) {
@@ -43,6 +45,33 @@ std::string printable(std::string_view text) {
     return shown;
 }
 
+Log::Log() : echo_(current ? current->echo_ : true), covered_(current) {
+    current = this;
+}
+
+Log::~Log() {
+    current = covered_;
+    if (!covered_) return;
+    for (auto& line : lines_) covered_->append(std::move(line));
+}
+
+bool Log::has(LogLevel level, std::string_view fragment) const {
+    for (const auto& line : lines_) {
+        if (line.level == level && line.text.find(fragment) != std::string::npos) return true;
+    }
+    return false;
+}
+
+void Log::append(LogLine line) {
+    if (lines_.size() >= capacity) lines_.pop_front();
+    lines_.push_back(std::move(line));
+}
+
+void Log::keep(LogLevel level, std::string_view text) {
+    append({level, std::string(text)});
+    if (echo_) print(level, text);
+}
+
 void Log::info(std::string_view text) {
     write(LogLevel::Info, text);
 }
@@ -54,30 +83,25 @@ void Log::error(std::string_view text) {
 }
 
 void Log::write(LogLevel level, std::string_view text) {
-    auto& lines = keptLines();
-    if (lines.size() >= capacity) lines.pop_front();
-    lines.push_back({level, std::string(text)});
-    if (echoOn()) {
-        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(logLevelName(level).size()),
-                     logLevelName(level).data(), static_cast<int>(text.size()), text.data());
+    if (current) {
+        current->keep(level, text);
+    } else {
+        print(level, text);
     }
 }
 
 const std::deque<LogLine>& Log::lines() {
-    return keptLines();
+    static const std::deque<LogLine> none;
+    return current ? current->lines_ : none;
 }
 void Log::clear() {
-    keptLines().clear();
+    if (current) current->lines_.clear();
+}
+bool Log::contains(LogLevel level, std::string_view fragment) {
+    return current && current->has(level, fragment);
 }
 void Log::setEcho(bool echo) {
-    echoOn() = echo;
-}
-
-bool Log::contains(LogLevel level, std::string_view fragment) {
-    for (const auto& line : keptLines()) {
-        if (line.level == level && line.text.find(fragment) != std::string::npos) return true;
-    }
-    return false;
+    if (current) current->echo_ = echo;
 }
 
 }  // namespace platform

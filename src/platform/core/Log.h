@@ -1,5 +1,11 @@
 // The game's debug log: plain lines at three levels, printed to stderr and kept
 // in memory so that tests and state dumps can read what was said.
+//
+// Each engine owns a Log, and so may a test. A Log, while it lives, is the
+// current one: the static calls below write to and read from the newest Log
+// still alive, so code anywhere (a behaviour, a picture loader, the store)
+// logs without being handed one. With no Log alive lines are only printed.
+// Logs are made and destroyed in nested order on the main thread.
 #pragma once
 
 #include <cstddef>
@@ -26,21 +32,44 @@ std::string printable(std::string_view text);
 
 class Log {
   public:
+    // Becomes the current log until it is destroyed; it echoes to stderr as
+    // the log it covers does (on when it covers none).
+    Log();
+    Log(const Log&) = delete;
+    Log& operator=(const Log&) = delete;
+    // The log it covered is current again and keeps the lines this one kept
+    // after its own (so a test still reads what its engines said).
+    ~Log();
+
+    // The most recent lines, oldest first; at most `capacity` are kept so a long
+    // session cannot grow without bound.
+    const std::deque<LogLine>& kept() const { return lines_; }
+    // True when some kept line of `level` contains `fragment`.
+    bool has(LogLevel level, std::string_view fragment) const;
+    void setEchoing(bool echo) { echo_ = echo; }
+
+    // Writes to the current log.
     static void info(std::string_view text);
     static void warning(std::string_view text);
     static void error(std::string_view text);
     static void write(LogLevel level, std::string_view text);
 
-    // The most recent lines, oldest first; at most `capacity` are kept so a long
-    // session cannot grow without bound.
+    // The same questions and settings for the current log; with none alive
+    // there are no lines and setEcho changes nothing.
     static const std::deque<LogLine>& lines();
     static void clear();
-    // True when some kept line of `level` contains `fragment`.
     static bool contains(LogLevel level, std::string_view fragment);
-    // Printing to stderr is on by default; tests may silence it.
     static void setEcho(bool echo);
 
     static constexpr std::size_t capacity = 2000;
+
+  private:
+    void append(LogLine line);
+    void keep(LogLevel level, std::string_view text);
+
+    std::deque<LogLine> lines_;
+    bool echo_ = true;
+    Log* covered_ = nullptr;
 };
 
 }  // namespace platform

@@ -78,9 +78,4 @@ float Random::range(float minInclusive, float maxInclusive) {
                       std::max(minInclusive, maxInclusive));
 }
 
-Random& Random::global() {
-    static Random random;
-    return random;
-}
-
 }  // namespace platform

@@ -24,10 +24,6 @@ class Random {
     // the wrong way round still give a value between them. Always one draw.
     float range(float minInclusive, float maxInclusive);
 
-    // The game's shared generator, seeded 0 until the game seeds it (main thread
-    // only).
-    static Random& global();
-
   private:
     std::uint64_t next();
     // Unbiased integer in [0, bound), bound > 0.

@@ -3,21 +3,19 @@
 #include <algorithm>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Engine.h"
-#include "platform/physics/PhysicsWorld.h"
 
 namespace platform {
 
-Scene::Scene(Engine& engine, std::string name)
-    : engine_(engine), name_(std::move(name)), physics_(std::make_unique<PhysicsWorld>(*this)) {}
+Scene::Scene(Services& services, std::string name)
+    : services_(services), time_(services.get<Time>()), name_(std::move(name)) {}
 
 Scene::~Scene() {
     // Sequences first (their frames may hold references to objects), then the
-    // objects, children before parents, then the physics world.
+    // objects, children before parents, then the parts, last added first.
     scheduler_.clear();
     for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) (*it)->detachComponents();
     objects_.clear();
-    physics_.reset();
+    while (!parts_.empty()) parts_.pop_back();
 }
 
 GameObject& Scene::createObject(std::string objectName, GameObject* parent) {
@@ -42,7 +40,7 @@ GameObject& Scene::instantiate(const TemplateRef& recipe, Vec3 position, float r
 
 void Scene::destroy(GameObject& object, double delaySeconds) {
     if (delaySeconds > 0.0) {
-        delayed_.push_back({Ref<GameObject>(object), engine_.time().time + delaySeconds});
+        delayed_.push_back({Ref<GameObject>(object), time_.time + delaySeconds});
         return;
     }
     markTree(object);
@@ -121,7 +119,7 @@ void Scene::destroyMarked(double gameTime) {
     // Physics goes first, children before parents, so contacts that end
     // because of it reach the survivors while the dying are still in memory.
     for (auto it = dying.rbegin(); it != dying.rend(); ++it) (*it)->detachComponents();
-    physics_->deliverPending();
+    for (const auto& part : parts_) part->componentsReleased();
 
     for (GameObject* o : dying) {
         if (o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o);

@@ -1,5 +1,6 @@
-// A scene owns its objects, their physics world and their timed sequences.
-// Scenes are made by builders registered on the engine by name.
+// A scene owns its objects, the parts that mirror them (the physics world) and
+// their timed sequences. Scenes are made by builders registered on the engine
+// by name; the engine hands each one its services.
 #pragma once
 
 #include <functional>
@@ -9,26 +10,52 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/ScenePart.h"
 #include "platform/core/Sequence.h"
+#include "platform/core/Services.h"
 #include "platform/core/Template.h"
+#include "platform/core/Time.h"
 
 namespace platform {
 
 class Behaviour;
+// The engine is declared here by name only, so that game code can reach the
+// engine of its scene; nothing in this folder looks inside it.
 class Engine;
-class PhysicsWorld;
 
 class Scene {
   public:
-    Scene(Engine& engine, std::string name);
+    // `services` must hold the clocks (Time) and outlive the scene.
+    Scene(Services& services, std::string name);
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
     ~Scene();
 
     const std::string& name() const { return name_; }
-    Engine& engine() const { return engine_; }
-    PhysicsWorld& physics() const { return *physics_; }
+    // The engine that runs this scene; throws std::logic_error when it was
+    // made without one.
+    Engine& engine() const { return services_.get<Engine>(); }
+    Services& services() const { return services_; }
+    // The clocks of the engine that runs this scene.
+    Time& time() const { return time_; }
     Scheduler& scheduler() { return scheduler_; }
+
+    // Adds a part built from `args`; it lives until the scene goes.
+    template <typename T, typename... Args>
+    T& addPart(Args&&... args) {
+        auto part = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *part;
+        parts_.push_back(std::move(part));
+        return added;
+    }
+    // The first part that is a T, or nullptr.
+    template <typename T>
+    T* findPart() const {
+        for (const auto& p : parts_) {
+            if (auto* t = dynamic_cast<T*>(p.get())) return t;
+        }
+        return nullptr;
+    }
 
     GameObject& createObject(std::string objectName, GameObject* parent = nullptr);
     // A fresh copy of `recipe` named "<name>(Clone)", placed at a world position
@@ -68,9 +95,10 @@ class Scene {
         double at;
     };
 
-    Engine& engine_;
+    Services& services_;
+    Time& time_;
     std::string name_;
-    std::unique_ptr<PhysicsWorld> physics_;
+    std::vector<std::unique_ptr<ScenePart>> parts_;
     Scheduler scheduler_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;

@@ -1,6 +1,8 @@
 #include "platform/input/FloatingJoystick.h"
 
+#include <string_view>
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {

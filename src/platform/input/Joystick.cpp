@@ -4,9 +4,10 @@
 #include <string>
 
 #include "platform/core/Description.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Services.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
@@ -83,7 +84,7 @@ void Joystick::start() {
 void Joystick::update() {
     if (finger_) return;
     input = validPlayer(player)
-                ? shapeStick(engine().input().heldStick(player), axisOptions, deadZone)
+                ? shapeStick(services().get<Input>().heldStick(player), axisOptions, deadZone)
                 : Vec2{};
     placeHandle();
 }

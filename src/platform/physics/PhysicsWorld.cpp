@@ -3,9 +3,11 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/Shape.h"
 #include "platform/physics/WheelJoint.h"
@@ -81,6 +83,11 @@ PhysicsWorld::~PhysicsWorld() {
     // Components are gone by now; nobody is left to tell about ending contacts.
     world_->SetContactListener(nullptr);
     world_->SetDestructionListener(nullptr);
+}
+
+PhysicsWorld& PhysicsWorld::of(const Scene& scene) {
+    if (PhysicsWorld* world = scene.findPart<PhysicsWorld>()) return *world;
+    throw std::logic_error("scene \"" + scene.name() + "\" has no physics world");
 }
 
 int PhysicsWorld::bodyCount() const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/ScenePart.h"
 
 class b2World;
 
@@ -23,7 +24,7 @@ class Scene;
 class Shape;
 class WheelJoint;
 
-class PhysicsWorld {
+class PhysicsWorld : public ScenePart {
   public:
     // World gravity, used by bodies with a gravity scale above 0 (the jeeps);
     // flying things set their gravity scale to 0 and fly by their own rules.
@@ -34,7 +35,11 @@ class PhysicsWorld {
     explicit PhysicsWorld(Scene& scene);
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
-    ~PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    // The world of `scene`; every scene the engine builds has one (throws
+    // std::logic_error for a scene without).
+    static PhysicsWorld& of(const Scene& scene);
 
     Scene& scene() const { return scene_; }
 
@@ -49,6 +54,13 @@ class PhysicsWorld {
     void reattach(GameObject& root);
     // Bodies and shapes below `root` follow its shown flag.
     void refreshActive(GameObject& root);
+
+    void shownChanged(GameObject& object) override { refreshActive(object); }
+    void parentChanged(GameObject& object) override {
+        reattach(object);
+        refreshActive(object);
+    }
+    void componentsReleased() override { deliverPending(); }
 
     int bodyCount() const;
     std::size_t touchingPairs() const { return touching_.size(); }

@@ -28,7 +28,7 @@ constexpr float kLockedMass = 1.0e6f;
 }  // namespace
 
 void Rigidbody::onAttach() {
-    PhysicsWorld& physics = scene().physics();
+    PhysicsWorld& physics = PhysicsWorld::of(scene());
     const Transform& t = gameObject().transform();
     b2BodyDef def;
     def.type = toBox2d(type_);
@@ -45,7 +45,7 @@ void Rigidbody::onAttach() {
 }
 
 void Rigidbody::onDetach() {
-    PhysicsWorld& physics = scene().physics();
+    PhysicsWorld& physics = PhysicsWorld::of(scene());
     std::erase(physics.bodies_, this);
     if (body_) physics.world().DestroyBody(body_);
     body_ = nullptr;

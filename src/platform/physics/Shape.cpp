@@ -96,7 +96,7 @@ Shape::Shape(ShapeDef geometry, bool sensor, ShapeMaterial material)
     : geometry_(std::move(geometry)), sensor_(sensor), material_(material) {}
 
 void Shape::onAttach() {
-    PhysicsWorld& physics = scene().physics();
+    PhysicsWorld& physics = PhysicsWorld::of(scene());
     serial_ = physics.nextSerial();
     physics.shapes_.push_back(this);
     build();
@@ -104,11 +104,11 @@ void Shape::onAttach() {
 
 void Shape::onDetach() {
     release();
-    std::erase(scene().physics().shapes_, this);
+    std::erase(PhysicsWorld::of(scene()).shapes_, this);
 }
 
 void Shape::build() {
-    PhysicsWorld& physics = scene().physics();
+    PhysicsWorld& physics = PhysicsWorld::of(scene());
     rigidbody_ = nullptr;
     for (GameObject* o = &gameObject(); o && !rigidbody_; o = o->parent()) {
         rigidbody_ = o->getComponent<Rigidbody>();
@@ -147,7 +147,7 @@ void Shape::build() {
 
 void Shape::release() {
     if (fixture_ && body_ && !ownBody_) body_->DestroyFixture(fixture_);
-    if (ownBody_) scene().physics().world().DestroyBody(ownBody_);
+    if (ownBody_) PhysicsWorld::of(scene()).world().DestroyBody(ownBody_);
     if (rigidbody_ && rigidbody_->body()) rigidbody_->applyMass();
     fixture_ = nullptr;
     ownBody_ = nullptr;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "platform/core/Collider.h"
 #include "platform/core/Math.h"
 
 class b2Body;
@@ -38,7 +38,7 @@ struct ShapeMaterial {
     std::uint16_t mask = 0xFFFF;
 };
 
-class Shape : public Component {
+class Shape : public Collider {
   public:
     SKYLULL_COMPONENT(Shape)
 
@@ -47,8 +47,8 @@ class Shape : public Component {
     bool isSensor() const { return sensor_; }
     void setSensor(bool sensor);
     // A disabled shape touches nothing; its contacts end at the next step.
-    bool enabled() const { return enabled_; }
-    void setEnabled(bool enabled);
+    bool enabled() const override { return enabled_; }
+    void setEnabled(bool enabled) override;
     const ShapeDef& geometry() const { return geometry_; }
 
     Rigidbody* attachedRigidbody() const { return rigidbody_; }

@@ -21,12 +21,12 @@ WheelJoint::WheelJoint(Ref<Rigidbody> wheel, Vec2 anchor, Vec2 axis, float sprin
       springDamping_(springDamping) {}
 
 void WheelJoint::onAttach() {
-    scene().physics().joints_.push_back(this);
+    PhysicsWorld::of(scene()).joints_.push_back(this);
     ensureJoint();
 }
 
 void WheelJoint::onDetach() {
-    PhysicsWorld& physics = scene().physics();
+    PhysicsWorld& physics = PhysicsWorld::of(scene());
     std::erase(physics.joints_, this);
     if (joint_) physics.world().DestroyJoint(joint_);
     joint_ = nullptr;
@@ -47,7 +47,7 @@ void WheelJoint::ensureJoint() {
     def.motorSpeed = toRadians(motor_.speed);
     def.maxMotorTorque = motor_.maxTorque;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
-    joint_ = static_cast<b2WheelJoint*>(scene().physics().world().CreateJoint(&def));
+    joint_ = static_cast<b2WheelJoint*>(PhysicsWorld::of(scene()).world().CreateJoint(&def));
 }
 
 void WheelJoint::setMotor(const WheelMotor& motor) {

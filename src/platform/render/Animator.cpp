@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "platform/core/Description.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace platform {
@@ -86,7 +86,7 @@ void Animator::lateUpdate() {
     const AnimationState& state = set_->states()[static_cast<std::size_t>(state_)];
     const int frames = static_cast<int>(state.frames.size());
     if (!moved && frames > 0 && state.framesPerSecond > 0.0f) {
-        elapsed_ += engine().time().deltaTime;
+        elapsed_ += scene().time().deltaTime;
         const int shown = static_cast<int>(std::floor(elapsed_ * state.framesPerSecond));
         if (state.loop) {
             frame_ = shown % frames;

@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "platform/core/Description.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Services.h"
+#include "platform/render/Screen.h"
 
 namespace platform {
 
@@ -14,12 +15,12 @@ Camera* Camera::main(Scene& scene) {
 }
 
 float Camera::halfWidth() const {
-    return halfHeight * engine().screen().aspect();
+    return halfHeight * services().get<Screen>().aspect();
 }
 
 float Camera::pixelsPerUnit() const {
     if (!std::isfinite(halfHeight) || halfHeight <= 0.0f) return 0.0f;
-    return static_cast<float>(engine().screen().height) / (2.0f * halfHeight);
+    return static_cast<float>(services().get<Screen>().height) / (2.0f * halfHeight);
 }
 
 Vec2 Camera::centre() const {
@@ -27,7 +28,7 @@ Vec2 Camera::centre() const {
 }
 
 Vec2 Camera::worldToScreen(Vec2 world) const {
-    const Screen& screen = engine().screen();
+    const Screen& screen = services().get<Screen>();
     const float scale = pixelsPerUnit();
     const Vec2 offset = world - centre();
     return {static_cast<float>(screen.width) * 0.5f + offset.x * scale,
@@ -37,7 +38,7 @@ Vec2 Camera::worldToScreen(Vec2 world) const {
 Vec2 Camera::screenToWorld(Vec2 screen) const {
     const float scale = pixelsPerUnit();
     if (scale <= 0.0f) return centre();
-    const Screen& size = engine().screen();
+    const Screen& size = services().get<Screen>();
     return centre() + Vec2{(screen.x - static_cast<float>(size.width) * 0.5f) / scale,
                            (static_cast<float>(size.height) * 0.5f - screen.y) / scale};
 }

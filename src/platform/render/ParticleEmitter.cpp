@@ -7,9 +7,9 @@
 #include <string>
 
 #include "platform/core/Description.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/render/WorldView.h"
 
 namespace platform {
@@ -65,7 +65,7 @@ void ParticleEmitter::burst(int count) {
 }
 
 void ParticleEmitter::lateUpdate() {
-    const float dt = engine().time().deltaTime;
+    const float dt = scene().time().deltaTime;
     for (Particle& p : particles_) {
         p.age += dt;
         p.velocity.y -= gravity * dt;
@@ -75,7 +75,7 @@ void ParticleEmitter::lateUpdate() {
 
     // After a frame without an update (hidden, switched off) the old position
     // says nothing about the way the object came.
-    const std::uint64_t frame = engine().time().frameCount;
+    const std::uint64_t frame = scene().time().frameCount;
     const Vec2 here = gameObject().transform().position().xy();
     const Vec2 from = lastFrame_ + 1 == frame ? lastPosition_ : here;
     lastPosition_ = here;

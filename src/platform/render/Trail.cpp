@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/core/Description.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/render/WorldView.h"
 
 namespace platform {
@@ -26,7 +26,7 @@ void Trail::forgetExpired(double now) {
 }
 
 void Trail::lateUpdate() {
-    const double now = engine().time().time;
+    const double now = scene().time().time;
     forgetExpired(now);
     if (!emitting) return;
     const Vec2 here = gameObject().transform().position().xy();

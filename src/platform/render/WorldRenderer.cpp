@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawBatch.h"
+#include "platform/render/Screen.h"
 #include "platform/render/WorldDrawable.h"
 #include "platform/render/WorldView.h"
 
@@ -41,7 +41,7 @@ FrameScratch& scratch() {
 void drawWorld(SDL_Renderer* renderer, Scene& scene) {
     if (renderer == nullptr) return;
     FrameScratch& frame = scratch();
-    const Screen& screen = scene.engine().screen();
+    const Screen& screen = scene.services().get<Screen>();
     frame.batch.begin(renderer, screen.width, screen.height);
     const Camera* camera = Camera::main(scene);
     if (camera == nullptr) {
@@ -72,7 +72,7 @@ void drawWorld(SDL_Renderer* renderer, Scene& scene) {
 
     // Plain-colour geometry (trails) blends by the renderer's own mode.
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    WorldView view(renderer, *camera, frame.batch, scene.engine().time().time);
+    WorldView view(renderer, *camera, frame.batch, scene.time().time);
     for (const Queued& q : frame.queue) q.drawable->draw(view);
     frame.batch.flush();
 }

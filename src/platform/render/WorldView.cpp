@@ -1,9 +1,10 @@
 #include "platform/render/WorldView.h"
 
 #include "platform/core/Component.h"
-#include "platform/core/Engine.h"
+#include "platform/core/Services.h"
 #include "platform/render/Camera.h"
 #include "platform/render/PictureLibrary.h"
+#include "platform/render/Screen.h"
 
 namespace platform {
 
@@ -14,8 +15,8 @@ WorldView::WorldView(SDL_Renderer* renderer, const Camera& camera, DrawBatch& ba
       gameTime_(gameTime),
       centre_(camera.centre()),
       scale_(camera.pixelsPerUnit()),
-      originX_(static_cast<float>(camera.engine().screen().width) * 0.5f),
-      originY_(static_cast<float>(camera.engine().screen().height) * 0.5f) {}
+      originX_(static_cast<float>(camera.services().get<Screen>().width) * 0.5f),
+      originY_(static_cast<float>(camera.services().get<Screen>().height) * 0.5f) {}
 
 SDL_Texture* WorldView::texture(std::string_view picture) const {
     return PictureLibrary::shared().texture(renderer_, picture);

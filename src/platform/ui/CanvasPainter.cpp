@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Engine.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 
 namespace platform {

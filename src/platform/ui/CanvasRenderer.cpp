@@ -1,7 +1,8 @@
 #include "platform/ui/CanvasRenderer.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 #include "platform/render/PictureLibrary.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGraphic.h"
 #include "platform/ui/CanvasPainter.h"
@@ -35,8 +36,8 @@ class Drawer : public CanvasVisitor {
 
 void drawCanvas(SDL_Renderer* renderer, Scene& scene) {
     if (!renderer) return;
-    CanvasPainter painter(renderer, scene.engine().screen());
-    painter.realTime = scene.engine().time().realTime;
+    CanvasPainter painter(renderer, scene.services().get<Screen>());
+    painter.realTime = scene.time().realTime;
     Drawer drawer(painter);
     walkCanvases(scene, drawer);
 }

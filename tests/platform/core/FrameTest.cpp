@@ -11,9 +11,9 @@ TEST(Frame, FiftyPhysicsStepsPerRealSecondAtEveryTimeScale) {
         TestWorld world;
         world.engine.time().timeScale = scale;
         world.engine.time().fixedDeltaTime = 0.02f * scale;
-        const auto before = world.scene().physics().stepCount();
+        const auto before = world.engine.physics().stepCount();
         world.frames(600);  // ten real seconds
-        const auto steps = world.scene().physics().stepCount() - before;
+        const auto steps = world.engine.physics().stepCount() - before;
         EXPECT_NEAR(static_cast<double>(steps), 500.0, 1.0) << "time scale " << scale;
     }
 }
@@ -22,11 +22,11 @@ TEST(Frame, PausedGameTakesNoStepsAndLongFramesAreClamped) {
     TestWorld world;
     world.engine.time().timeScale = 0.0f;
     world.frames(30);
-    EXPECT_EQ(world.scene().physics().stepCount(), 0u);
+    EXPECT_EQ(world.engine.physics().stepCount(), 0u);
     EXPECT_EQ(world.engine.time().deltaTime, 0.0f);
 
     world.engine.time().timeScale = 1.0f;
     world.frames(1, 3.0);  // a three-second stall
     EXPECT_FLOAT_EQ(world.engine.time().unscaledDeltaTime, Time::maxFrameTime);
-    EXPECT_EQ(world.scene().physics().stepCount(), 5u);
+    EXPECT_EQ(world.engine.physics().stepCount(), 5u);
 }

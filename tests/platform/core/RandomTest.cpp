@@ -146,11 +146,6 @@ TEST(RandomTest, ReseedingRestartsTheSequence) {
     Random defaulted;
     Random zero(0);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(defaulted.range(0, 1000000), zero.range(0, 1000000));
-
-    Random::global().seed(77);
-    Random mirror(77);
-    for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(Random::global().range(0, 1000000), mirror.range(0, 1000000));
 }
 
 // Recorded scripts and seeded headless runs replay only if these never change.

@@ -109,7 +109,7 @@ TEST(Contacts, HidingOrDestroyingAnObjectEndsItsContactsForTheOther) {
     EXPECT_EQ(count(s.calls, "Zone triggerExit A"), 1);
     EXPECT_EQ(count(s.calls, "Zone triggerExit B"), 1);
     EXPECT_EQ(count(s.calls, "B triggerExit Zone"), 0);  // the destroyed one hears nothing
-    EXPECT_EQ(s.world.scene().physics().touchingPairs(), 0u);
+    EXPECT_EQ(s.world.engine.physics().touchingPairs(), 0u);
 }
 
 namespace {

@@ -83,15 +83,15 @@ TEST(ParticleEmitter, BadSettingsAreWarnedAndEmitNothing) {
 }
 
 TEST(ParticleEmitter, LeavesTheGameRandomSequenceAlone) {
-    Random::global().seed(7);
     Spray s;
+    s.world.engine.random().seed(7);
     s.emitter->lifetime = {0.2f, 1.0f};
     s.emitter->speed = {0.0f, 3.0f};
     s.emitter->spread = 360.0f;
     s.emitter->burst(50);
     s.world.frames(10);
     Random fresh(7);
-    EXPECT_EQ(Random::global().range(0, 1000000), fresh.range(0, 1000000));
+    EXPECT_EQ(s.world.engine.random().range(0, 1000000), fresh.range(0, 1000000));
 }
 
 TEST(ParticleEmitter, ParticlesFlyInWorldSpaceUnderGravity) {

@@ -1,5 +1,6 @@
-// The engine: clocks, the registered scenes and the active one, the preference
-// store and input, and the frame loop in its fixed order:
+// The engine: its log, clocks, the game's random generator, the registered scenes and
+// the active one, the preference store, input, audio and the screen, and the
+// frame loop in its fixed order:
 //   1. input (front ends fill Input, pointer events reach the canvas)
 //   2. physics: fixed steps from the scaled frame time, contacts after each step
 //   3. start() for new behaviours, update() then lateUpdate() for all
@@ -17,21 +18,19 @@
 #include <string_view>
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Services.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Screen.h"
 
 namespace platform {
 
 using SceneBuilder = std::function<void(Scene&)>;
-
-// The drawable area in pixels. Headless runs use the default.
-struct Screen {
-    int width = 1280;
-    int height = 720;
-    float aspect() const { return height > 0 ? static_cast<float>(width) / height : 1.0f; }
-};
 
 class Engine {
   public:
@@ -41,13 +40,19 @@ class Engine {
     // Saves the preference store if anything changed.
     ~Engine();
 
+    // Current while the engine lives (see Log); state dumps read its lines.
+    Log& log() { return log_; }
     Time& time() { return time_; }
     const Time& time() const { return time_; }
+    // Seeded 0 until the game seeds it, so headless runs repeat.
+    Random& random() { return random_; }
     PreferenceStore& prefs() { return prefs_; }
     Input& input() { return input_; }
     AudioSystem& audio() { return audio_; }
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }
+    // Everything above, for the scenes' components; see Services.
+    Services& services() { return services_; }
 
     void registerScene(std::string name, SceneBuilder builder);
     bool hasScene(std::string_view name) const;
@@ -58,6 +63,8 @@ class Engine {
     bool startScene(std::string_view name);
     bool hasActiveScene() const { return scene_ != nullptr; }
     Scene& scene() { return *scene_; }
+    // The physics world of the active scene.
+    PhysicsWorld& physics() { return PhysicsWorld::of(*scene_); }
     std::string_view activeSceneName() const;
 
     // One frame of `realSeconds` (clamped to Time::maxFrameTime).
@@ -71,11 +78,16 @@ class Engine {
     void stepPhysics();
     void switchScene(const std::string& name);
 
+    // First in, last out: everything else may still log as it is made and
+    // as it goes.
+    Log log_;
     Time time_;
+    Random random_;
     AudioSystem audio_;
     PreferenceStore prefs_;
     Input input_;
     Screen screen_;
+    Services services_;
     std::map<std::string, SceneBuilder, std::less<>> builders_;
     std::unique_ptr<Scene> scene_;
     std::string pendingScene_;

@@ -1,13 +1,20 @@
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 #include <algorithm>
 
 #include "platform/core/Log.h"
-#include "platform/physics/PhysicsWorld.h"
 
 namespace platform {
 
-Engine::Engine() = default;
+Engine::Engine() {
+    services_.provide(*this);
+    services_.provide(time_);
+    services_.provide(random_);
+    services_.provide(audio_);
+    services_.provide(prefs_);
+    services_.provide(input_);
+    services_.provide(screen_);
+}
 
 Engine::~Engine() {
     // Objects go before the store is saved: their onDestroy may still write.
@@ -48,7 +55,8 @@ void Engine::switchScene(const std::string& name) {
     scene_.reset();
     prefs_.flush();
     accumulator_ = 0.0;
-    scene_ = std::make_unique<Scene>(*this, name);
+    scene_ = std::make_unique<Scene>(services_, name);
+    scene_->addPart<PhysicsWorld>(*scene_);
     scene_->scheduler().beginFrame(time_.time, time_.realTime, time_.frameCount);
     builders_.find(name)->second(*scene_);
 }
@@ -103,7 +111,7 @@ void Engine::stepPhysics() {
             accumulator_ = 0.0;
             break;
         }
-        scene_->physics().step(static_cast<float>(step));
+        physics().step(static_cast<float>(step));
         accumulator_ -= step;
         ++steps;
     }

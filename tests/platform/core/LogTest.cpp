@@ -1,0 +1,53 @@
+// Logs nest: the newest one alive takes the lines, and hands them back to the
+// one it covered when it goes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/core/Log.h"
+
+using namespace platform;
+
+TEST(Log, TheNewestLogTakesTheLinesAndHandsThemBackWhenItGoes) {
+    Log outer;
+    Log::info("before");
+    {
+        Log inner;
+        Log::warning("inside");
+        EXPECT_EQ(&Log::lines(), &inner.kept());
+        EXPECT_TRUE(Log::contains(LogLevel::Warning, "inside"));
+        EXPECT_FALSE(Log::contains(LogLevel::Info, "before"));
+        EXPECT_FALSE(outer.has(LogLevel::Warning, "inside"));
+    }
+    ASSERT_EQ(outer.kept().size(), 2u);
+    EXPECT_EQ(outer.kept()[0].text, "before");
+    EXPECT_EQ(outer.kept()[1].text, "inside");
+    EXPECT_EQ(outer.kept()[1].level, LogLevel::Warning);
+}
+
+TEST(Log, KeepsOnlyTheNewestLinesUpToItsCapacity) {
+    Log log;
+    const std::size_t written = Log::capacity + 5;
+    for (std::size_t i = 0; i < written; ++i) Log::info("line " + std::to_string(i));
+    ASSERT_EQ(log.kept().size(), Log::capacity);
+    EXPECT_EQ(log.kept().front().text, "line 5");
+    EXPECT_EQ(log.kept().back().text, "line " + std::to_string(written - 1));
+}
+
+TEST(Log, ANestedLogEchoesAsTheOneItCovers) {
+    Log outer;
+    outer.setEchoing(false);
+    testing::internal::CaptureStderr();
+    {
+        Log inner;
+        Log::error("quiet");
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    outer.setEchoing(true);
+    testing::internal::CaptureStderr();
+    {
+        Log inner;
+        Log::error("loud");
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[error] loud\n");
+}
