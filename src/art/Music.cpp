@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "art/ClipCache.h"
@@ -33,18 +34,38 @@ double noteHz(int note) {
 }
 
 // Adds `part` at `at` seconds, wrapping what runs past the end back to the
-// start so the loop has no seam.
+// start so the loop has no seam. Laid in straight runs between the wraps, so
+// no sample pays for a division.
 void mixWrapped(Samples& track, const Samples& part, double at, float gain) {
-    const auto start = static_cast<std::size_t>(at * kSampleRate);
-    for (std::size_t i = 0; i < part.size(); ++i)
-        track[(start + i) % track.size()] += part[i] * gain;
+    std::size_t to = static_cast<std::size_t>(at * kSampleRate) % track.size();
+    for (std::size_t from = 0; from < part.size();) {
+        const std::size_t run = std::min(part.size() - from, track.size() - to);
+        for (std::size_t i = 0; i < run; ++i) track[to + i] += part[from + i] * gain;
+        from += run;
+        to = 0;
+    }
 }
 
-Samples note(Waveform wave, int n, double seconds, const synth::Adsr& envelope) {
-    Samples s = synth::tone(wave, noteHz(n), seconds, 1.0f);
-    synth::applyAdsr(s, envelope);
-    return s;
-}
+// One song's notes: a tune plays the same few notes over and over, so each
+// distinct note is synthesised once and laid in wherever it recurs.
+class NoteBank {
+  public:
+    const Samples& note(Waveform wave, int n, double seconds, const synth::Adsr& envelope) {
+        const Key key{
+            wave, n, seconds, envelope.attack, envelope.decay, envelope.sustain, envelope.release};
+        auto it = notes_.find(key);
+        if (it == notes_.end()) {
+            Samples s = synth::tone(wave, noteHz(n), seconds, 1.0f);
+            synth::applyAdsr(s, envelope);
+            it = notes_.emplace(key, std::move(s)).first;
+        }
+        return it->second;
+    }
+
+  private:
+    using Key = std::tuple<Waveform, int, double, double, double, float, double>;
+    std::map<Key, Samples> notes_;
+};
 
 Samples kickDrum() {
     Samples s = synth::sweep(Waveform::Sine, 130.0, 42.0, 0.18, 1.0f);
@@ -74,19 +95,21 @@ Samples render(const Song& song) {
     const Samples kick = kickDrum();
     const Samples snare = snareDrum();
     const Samples tick = hat();
+    NoteBank notes;
     for (std::size_t b = 0; b < song.chords.size(); ++b) {
         const double at = b * bar;
         const auto& chord = song.chords[b];
         // Pad: the chord held for the bar, its release overlapping the next.
         for (const int n : chord) {
-            mixWrapped(track, note(Waveform::Triangle, n, bar + 0.4, {0.25, 0.3, 0.8f, 0.4}), at,
-                       0.07f);
+            mixWrapped(track, notes.note(Waveform::Triangle, n, bar + 0.4, {0.25, 0.3, 0.8f, 0.4}),
+                       at, 0.07f);
         }
         // Bass on the root, two octaves down, on every beat.
         for (int i = 0; i < 4; ++i) {
-            mixWrapped(track,
-                       note(Waveform::Triangle, chord[0] - 24, beat * 0.9, {0.005, 0.1, 0.7f, 0.1}),
-                       at + i * beat, 0.22f);
+            mixWrapped(
+                track,
+                notes.note(Waveform::Triangle, chord[0] - 24, beat * 0.9, {0.005, 0.1, 0.7f, 0.1}),
+                at + i * beat, 0.22f);
         }
         // Arpeggio up and down the chord, an octave up.
         const int steps = 4 * song.arpStepsPerBeat;
@@ -94,7 +117,7 @@ Samples render(const Song& song) {
         static constexpr std::array<int, 4> kOrder{0, 1, 2, 1};
         for (int i = 0; i < steps; ++i) {
             const int n = chord[static_cast<std::size_t>(kOrder[i % 4])] + 12;
-            mixWrapped(track, note(Waveform::Sine, n, step * 1.6, {0.003, 0.08, 0.3f, 0.08}),
+            mixWrapped(track, notes.note(Waveform::Sine, n, step * 1.6, {0.003, 0.08, 0.3f, 0.08}),
                        at + i * step, 0.08f);
         }
         for (int i = 0; i < 4; ++i) {

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-AudioSystem::AudioSystem() : device_(mixer_), capture_(mixer_, kCaptureSeconds) {}
+AudioSystem::AudioSystem() : device_(mixer_), capture_(mixer_) {}
 
 AudioSystem::~AudioSystem() {
     device_.close();

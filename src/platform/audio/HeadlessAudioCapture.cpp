@@ -8,15 +8,25 @@
 
 namespace platform {
 
-HeadlessAudioCapture::HeadlessAudioCapture(Mixer& mixer, double keepSeconds)
-    : mixer_(mixer), chunk_(static_cast<std::size_t>(kChunkFrames) * kOutputChannels) {
-    if (!std::isfinite(keepSeconds) || keepSeconds <= 0.0 || keepSeconds > kMaxKeepSeconds) {
+HeadlessAudioCapture::HeadlessAudioCapture(Mixer& mixer, double keepSeconds) : mixer_(mixer) {
+    keep(keepSeconds);
+}
+
+void HeadlessAudioCapture::keep(double keepSeconds) {
+    capacityFrames_ = writeFrame_ = keptFrames_ = 0;
+    ring_.clear();
+    ring_.shrink_to_fit();
+    chunk_.clear();
+    chunk_.shrink_to_fit();
+    if (!std::isfinite(keepSeconds) || keepSeconds < 0.0 || keepSeconds > kMaxKeepSeconds) {
         Log::warning("HeadlessAudioCapture: cannot keep " + std::to_string(keepSeconds) +
                      " s of sound; keeping none");
         return;
     }
     capacityFrames_ = static_cast<std::size_t>(std::llround(keepSeconds * kSampleRate));
+    if (capacityFrames_ == 0) return;
     ring_.assign(capacityFrames_ * kOutputChannels, 0.0f);
+    chunk_.assign(static_cast<std::size_t>(kChunkFrames) * kOutputChannels, 0.0f);
 }
 
 void HeadlessAudioCapture::advance(double seconds) {
@@ -30,7 +40,11 @@ void HeadlessAudioCapture::advance(double seconds) {
     auto remaining = static_cast<std::uint64_t>(whole);
     while (remaining > 0) {
         const int frames = static_cast<int>(std::min<std::uint64_t>(remaining, kChunkFrames));
-        mixer_.mix(chunk_.data(), frames);
+        if (capacityFrames_ == 0) {
+            mixer_.skip(frames);
+        } else {
+            mixer_.mix(chunk_.data(), frames);
+        }
         // Copied in at most two runs, split where the ring wraps.
         std::size_t copied = 0;
         while (capacityFrames_ > 0 && copied < static_cast<std::size_t>(frames)) {

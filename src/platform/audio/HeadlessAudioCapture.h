@@ -1,7 +1,8 @@
 // Stands in for the sound card in headless runs and tests: the game advances it
 // by each frame's time, it renders exactly the samples a device would have
 // pulled from the mixer, and it keeps the most recent stretch so tests can
-// measure what a player would have heard.
+// measure what a player would have heard. While it keeps nothing, nobody
+// listens, so the mixer is only moved on, never mixed.
 #pragma once
 
 #include <cstddef>
@@ -16,9 +17,13 @@ class HeadlessAudioCapture {
   public:
     static constexpr double kMaxKeepSeconds = 600.0;
 
-    // Keeps the last `keepSeconds`. A value outside (0, kMaxKeepSeconds] logs a
-    // warning and keeps nothing; the mixer is still advanced.
-    HeadlessAudioCapture(Mixer& mixer, double keepSeconds);
+    // Keeps the last `keepSeconds` (see keep()); 0 keeps nothing.
+    explicit HeadlessAudioCapture(Mixer& mixer, double keepSeconds = 0.0);
+
+    // From now on keeps the last `keepSeconds`, starting empty; 0 stops
+    // keeping. A value outside [0, kMaxKeepSeconds] logs a warning and keeps
+    // nothing. Either way the mixer is still advanced.
+    void keep(double keepSeconds);
 
     // Renders the frames `seconds` of real time would have played. Fractions of
     // a frame carry over, so 1/144 s frames add up to exactly kSampleRate per

@@ -110,4 +110,13 @@ void LowPassFilter::process(float* samples, std::size_t count) {
     }
 }
 
+void LowPassFilter::skip(std::size_t count) {
+    while (count > 0 && currentLog2Hz_ != targetLog2Hz_) {
+        glide();
+        count -= std::min(count, kGlideBlockFrames);
+    }
+    bypassed_ = true;
+    lastInput_ = 0.0;
+}
+
 }  // namespace platform

@@ -34,6 +34,10 @@ class LowPassFilter {
     // Filters `count` samples in place. Real-time safe: no allocation, no locks,
     // no logging.
     void process(float* samples, std::size_t count);
+    // Lets `count` samples of time pass unheard: the cutoff glides on as
+    // process() would move it, and the filter comes out at rest, as after
+    // silence.
+    void skip(std::size_t count);
 
   private:
     void glide();

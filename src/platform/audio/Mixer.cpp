@@ -35,6 +35,18 @@ bool acceptVolume(float& volume, const char* what) {
     return true;
 }
 
+// Whether `v` has nothing more to play at its current position: past the end
+// of its clip, or stopped and faded out.
+bool voiceEnded(const auto& v, std::size_t length) {
+    return static_cast<std::size_t>(v.position) >= length ||
+           (v.stopping && v.gain.current() == 0.0f);
+}
+
+// Moves `glide` on by `frames` samples; a settled glide stays where it is.
+void advanceGlide(GainGlide& glide, int frames) {
+    for (int i = 0; i < frames && !glide.settled(); ++i) glide.next();
+}
+
 }  // namespace
 
 Mixer::Mixer() : musicVolume_(1.0f), masterVolume_(1.0f) {}
@@ -209,11 +221,11 @@ void Mixer::renderVoice(Voice& v, int frames) {
     const std::vector<float>& samples = v.clip->samples();
     const std::size_t length = samples.size();
     for (int i = 0; i < frames; ++i) {
-        const auto index = static_cast<std::size_t>(v.position);
-        if (index >= length || (v.stopping && v.gain.current() == 0.0f)) {
+        if (voiceEnded(v, length)) {
             v.active = false;
             return;
         }
+        const auto index = static_cast<std::size_t>(v.position);
         // Linear interpolation towards the next sample; past the end the clip
         // is silence, so the last sample eases out instead of holding.
         const float here = samples[index];
@@ -234,7 +246,25 @@ void Mixer::renderMusicDeck(MusicDeck& deck, int frames) {
     if (deck.fade.settled() && deck.fade.current() == 0.0f) deck.active = false;
 }
 
-void Mixer::renderBlock(float* out, int frames) {
+void Mixer::skipVoice(Voice& v, int frames) {
+    const std::size_t length = v.clip->samples().size();
+    for (int i = 0; i < frames; ++i) {
+        if (voiceEnded(v, length)) {
+            v.active = false;
+            return;
+        }
+        v.gain.next();
+        v.position += v.step;
+    }
+}
+
+void Mixer::skipMusicDeck(MusicDeck& deck, int frames) {
+    deck.position = (deck.position + static_cast<std::size_t>(frames)) % deck.clip->frameCount();
+    advanceGlide(deck.fade, frames);
+    if (deck.fade.settled() && deck.fade.current() == 0.0f) deck.active = false;
+}
+
+bool Mixer::blockSounds(int frames) {
     const bool musicOn = music_.active || outgoingMusic_.active;
     if (musicOn) {
         filterTailFrames_ = kSampleRate / 10;
@@ -243,8 +273,24 @@ void Mixer::renderBlock(float* out, int frames) {
     }
     const bool voicesOn =
         std::any_of(voices_.begin(), voices_.end(), [](const Voice& v) { return v.active; });
-    if (!musicOn && !voicesOn && filterTailFrames_ == 0 && masterVolume_.settled() &&
-        musicVolume_.settled()) {
+    return musicOn || voicesOn || filterTailFrames_ != 0 || !masterVolume_.settled() ||
+           !musicVolume_.settled();
+}
+
+void Mixer::skipBlock(int frames) {
+    if (!blockSounds(frames)) return;
+    if (music_.active) skipMusicDeck(music_, frames);
+    if (outgoingMusic_.active) skipMusicDeck(outgoingMusic_, frames);
+    musicFilter_.skip(static_cast<std::size_t>(frames));
+    advanceGlide(musicVolume_, frames);
+    for (Voice& v : voices_) {
+        if (v.active) skipVoice(v, frames);
+    }
+    advanceGlide(masterVolume_, frames);
+}
+
+void Mixer::renderBlock(float* out, int frames) {
+    if (!blockSounds(frames)) {
         std::fill_n(out, static_cast<std::size_t>(frames) * kOutputChannels, 0.0f);
         return;
     }
@@ -272,6 +318,17 @@ void Mixer::mix(float* interleavedStereo, int frames) {
         const int block = std::min(frames, kBlockFrames);
         renderBlock(interleavedStereo, block);
         interleavedStereo += static_cast<std::ptrdiff_t>(block) * kOutputChannels;
+        frames -= block;
+    }
+}
+
+void Mixer::skip(int frames) {
+    std::lock_guard lock(mutex_);
+    // The same blocks as mix(), so music ends and filter tails run out on
+    // the same frames.
+    while (frames > 0) {
+        const int block = std::min(frames, kBlockFrames);
+        skipBlock(block);
         frames -= block;
     }
 }

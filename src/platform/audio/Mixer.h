@@ -82,6 +82,11 @@ class Mixer {
     // so a null buffer or a non-positive count just does nothing. The sum is
     // soft-limited so it always stays inside [-1, 1].
     void mix(float* interleavedStereo, int frames);
+    // Moves everything on by `frames` frames exactly as mix() would (voices
+    // end, fades and glides run, the music loops) without working out a
+    // sample, for when nobody listens. The music filter forgets what it was
+    // ringing, so sound resumes from a quiet filter.
+    void skip(int frames);
 
   private:
     static constexpr int kBlockFrames = 256;
@@ -108,9 +113,15 @@ class Mixer {
 
     Voice* findVoice(VoiceHandle voice);
     Voice& freeOrOldestVoice();
+    // Counts down the filter's tail; false when the block is plain silence
+    // with nothing moving, so it needs no work at all.
+    bool blockSounds(int frames);
     void renderBlock(float* interleavedStereo, int frames);
     void renderVoice(Voice& voice, int frames);
     void renderMusicDeck(MusicDeck& deck, int frames);
+    void skipBlock(int frames);
+    void skipVoice(Voice& voice, int frames);
+    void skipMusicDeck(MusicDeck& deck, int frames);
 
     mutable std::mutex mutex_;
     std::array<Voice, kMaxVoices> voices_;

@@ -49,7 +49,12 @@ double polyBlep(double phase, double increment) {
     return 0.0;
 }
 
+// The fractional part of `phase`. Phases only ever step forward by less than
+// a cycle from within one, so the first two answers cover nearly every call
+// without the cost of floor().
 double wrap(double phase) {
+    if (phase >= 0.0 && phase < 1.0) return phase;
+    if (phase >= 1.0 && phase < 2.0) return phase - 1.0;
     return phase - std::floor(phase);
 }
 
@@ -73,6 +78,18 @@ double waveSample(Waveform wave, double phase, double increment) {
     return 0.0;
 }
 
+// Fills `out` with `wave` from phase zero, advancing by `incrementAt(i)`
+// cycles at sample i.
+template <typename Increment>
+void fill(Samples& out, Waveform wave, float amplitude, Increment incrementAt) {
+    double phase = 0.0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double increment = incrementAt(i);
+        out[i] = static_cast<float>(amplitude * waveSample(wave, phase, increment));
+        phase = wrap(phase + increment);
+    }
+}
+
 }  // namespace
 
 Samples sweep(Waveform wave, double startHz, double endHz, double seconds, float amplitude) {
@@ -82,14 +99,17 @@ Samples sweep(Waveform wave, double startHz, double endHz, double seconds, float
     }
     Samples out(framesFor(seconds));
     const double octaves = std::log2(endHz / startHz);
-    const double frames = static_cast<double>(out.size());
-    double phase = 0.0;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double progress = frames > 1.0 ? static_cast<double>(i) / (frames - 1.0) : 0.0;
-        const double increment = startHz * std::exp2(octaves * progress) / kSampleRate;
-        out[i] = static_cast<float>(amplitude * waveSample(wave, phase, increment));
-        phase = wrap(phase + increment);
+    if (octaves == 0.0) {
+        // A steady pitch steps the phase by the same amount every sample.
+        fill(out, wave, amplitude,
+             [increment = startHz / kSampleRate](std::size_t) { return increment; });
+        return out;
     }
+    const double frames = static_cast<double>(out.size());
+    fill(out, wave, amplitude, [&](std::size_t i) {
+        const double progress = frames > 1.0 ? static_cast<double>(i) / (frames - 1.0) : 0.0;
+        return startHz * std::exp2(octaves * progress) / kSampleRate;
+    });
     return out;
 }
 

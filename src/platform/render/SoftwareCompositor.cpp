@@ -129,6 +129,13 @@ inline double valueAt(const TexelAxis& axis, double x, double y) {
     return axis.atOrigin + axis.perX * x + axis.perY * y;
 }
 
+// The ARGB8888 pixel of a texel (bytes R, G, B, A) blended at full alpha
+// over anything: the texel itself.
+inline Uint32 opaquePixel(const std::uint8_t* texel) {
+    return static_cast<Uint32>(texel[3]) << 24 | static_cast<Uint32>(texel[0]) << 16 |
+           static_cast<Uint32>(texel[1]) << 8 | texel[2];
+}
+
 // Covers `count` pixels from `out` on, starting at fixed-point texel column
 // `u` and row `v` and stepping by du and dv a pixel. One instance with a
 // tint and one without, so an untinted picture pays for no
@@ -159,6 +166,12 @@ inline void blendSpan(Uint32* pixels, int count, const std::uint8_t* texels, int
         const std::uint32_t second = next();
         // Clear texels (the corners of most pictures) leave the pixels be.
         if (((first | second) & kTexelAlpha) == 0) continue;
+        // Solid texels untinted cover the pixels as they are.
+        if (!kTint && (first & second & kTexelAlpha) == kTexelAlpha) {
+            pixels[i] = opaquePixel(reinterpret_cast<const std::uint8_t*>(&first));
+            pixels[i + 1] = opaquePixel(reinterpret_cast<const std::uint8_t*>(&second));
+            continue;
+        }
         blendTexels<kTint>(out + 4 * i, 8, first, second, tint);
     }
     if (i < count) {
@@ -190,6 +203,29 @@ struct Walk {
     PairLanes tint;
 };
 
+// For an upright span of `count` pixels at `row` starting at fixed-point
+// texel (u, v): when every texel it samples is the same opaque colour and the
+// tint is opaque too, the blend does not depend on what lies under it, so the
+// first pixel is blended and copied over the rest. False, with nothing
+// drawn, otherwise.
+inline bool fillUniformRow(Uint32* row, int count, const Walk& walk, std::int64_t u,
+                           std::int64_t v) {
+    if (count < 2 || walk.tint[3] != 255) return false;
+    const std::int64_t last = u + (count - 1) * walk.du;
+    const std::int64_t low = std::min(u, last) >> kFractionBits;
+    const std::int64_t high = std::max(u, last) >> kFractionBits;
+    const std::uint8_t* texels = walk.texels + (v >> kFractionBits) * walk.texelPitch;
+    std::uint32_t word;
+    std::memcpy(&word, texels + low * 4, sizeof word);
+    if ((word & kTexelAlpha) != kTexelAlpha) return false;
+    for (std::int64_t x = low + 1; x <= high; ++x) {
+        if (std::memcmp(texels + x * 4, &word, sizeof word) != 0) return false;
+    }
+    blendTexels<true>(reinterpret_cast<std::uint8_t*>(row), 4, word, 0, walk.tint);
+    std::fill_n(row + 1, count - 1, row[0]);
+    return true;
+}
+
 template <bool kTint, bool kUpright>
 void coverRows(const Walk& walk) {
     const auto inside = [&walk](std::int64_t u, std::int64_t v) {
@@ -214,13 +250,18 @@ void coverRows(const Walk& walk) {
         }
         while (count > 0 && !inside(u + (count - 1) * walk.du, v + (count - 1) * walk.dv)) --count;
         if (count <= 0) continue;
+        Uint32* const row = walk.pixels + static_cast<std::ptrdiff_t>(y) * walk.pixelPitch + first;
+        if constexpr (kUpright) {
+            // A row of one solid colour (a vertical gradient) is blended once
+            // and copied along.
+            if (fillUniformRow(row, count, walk, u, v)) continue;
+        }
         // Both ends lie inside the picture, so every value in between fits
         // 32 bits, and so does any step taken (a single pixel takes none).
-        blendSpan<kTint, kUpright>(
-            walk.pixels + static_cast<std::ptrdiff_t>(y) * walk.pixelPitch + first, count,
-            walk.texels, walk.texelPitch, static_cast<std::int32_t>(u),
-            static_cast<std::int32_t>(v), count > 1 ? static_cast<std::int32_t>(walk.du) : 0,
-            count > 1 ? static_cast<std::int32_t>(walk.dv) : 0, walk.tint);
+        blendSpan<kTint, kUpright>(row, count, walk.texels, walk.texelPitch,
+                                   static_cast<std::int32_t>(u), static_cast<std::int32_t>(v),
+                                   count > 1 ? static_cast<std::int32_t>(walk.du) : 0,
+                                   count > 1 ? static_cast<std::int32_t>(walk.dv) : 0, walk.tint);
     }
 }
 

@@ -46,6 +46,7 @@ TEST(AudioSource, LowPassOnTheMusicTakesHighTonesAndLeavesLowOnes) {
         double heard[2] = {};
         for (int filtered = 0; filtered < 2; ++filtered) {
             TestWorld world;
+            world.engine.audio().listen();
             GameObject& camera = world.scene().createObject("Main Camera");
             auto& music = camera.addComponent<AudioSource>();
             music.clip = tone(c.toneHz, 1.0);
@@ -71,6 +72,7 @@ TEST(AudioSource, OneShotAtHalfPitchLastsTwiceAsLongAndFollowsTheVolume) {
     const float pitches[] = {1.0f, 0.5f};
     for (int i = 0; i < 2; ++i) {
         TestWorld world;
+        world.engine.audio().listen();
         auto& source = world.scene().createObject("Plane").addComponent<AudioSource>();
         source.pitch = pitches[i];
         world.frames(1);
@@ -83,6 +85,7 @@ TEST(AudioSource, OneShotAtHalfPitchLastsTwiceAsLongAndFollowsTheVolume) {
     EXPECT_NEAR(static_cast<double>(lengths[1]) / lengths[0], 2.0, 0.05);
 
     TestWorld world;
+    world.engine.audio().listen();
     auto& source = world.scene().createObject("Plane").addComponent<AudioSource>();
     source.volume = 0.5f;
     world.frames(1);
@@ -94,6 +97,7 @@ TEST(AudioSource, OneShotAtHalfPitchLastsTwiceAsLongAndFollowsTheVolume) {
 
 TEST(AudioSource, DestroyingTheSourceStopsItsSound) {
     TestWorld world;
+    world.engine.audio().listen();
     GameObject& explosion = world.scene().createObject("Explosion");
     auto& source = explosion.addComponent<AudioSource>();
     world.frames(1);

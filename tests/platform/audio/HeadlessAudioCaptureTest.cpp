@@ -46,6 +46,27 @@ TEST(HeadlessAudioCaptureTest, KeepsTheMostRecentStretchInOrder) {
     }
 }
 
+TEST(HeadlessAudioCaptureTest, KeepingNothingStillKeepsTimeUntilAskedToKeep) {
+    Mixer mixer;
+    HeadlessAudioCapture capture(mixer);
+    mixer.playOneShot(AudioClip::create("blip", std::vector<float>(4800, 0.25f)));
+    capture.advance(0.05);
+    EXPECT_EQ(capture.renderedFrames(), 2400u);
+    EXPECT_TRUE(capture.keptSamples().empty());
+    EXPECT_EQ(mixer.activeVoiceCount(), 1);
+    capture.advance(0.06);
+    EXPECT_EQ(mixer.activeVoiceCount(), 0);
+
+    capture.keep(0.1);
+    mixer.playOneShot(AudioClip::create("blip", std::vector<float>(960, 0.25f)));
+    capture.advance(0.05);
+    const std::vector<float> kept = capture.keptSamples();
+    ASSERT_EQ(kept.size(), 4800u);
+    EXPECT_EQ(kept[0], 0.25f);
+    EXPECT_EQ(kept[2 * 959], 0.25f);
+    EXPECT_EQ(kept[2 * 960], 0.0f);
+}
+
 TEST(HeadlessAudioCaptureTest, InvalidTimesAreRefused) {
     Mixer mixer;
     Log::clear();

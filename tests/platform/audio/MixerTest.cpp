@@ -279,5 +279,56 @@ TEST(MixerTest, MixIgnoresEmptyRequests) {
     EXPECT_EQ(countAudible(render(mixer, 4800)), 4800);
 }
 
+TEST(MixerTest, SkippingMovesEverythingOnAsMixingWould) {
+    const auto blip = level(0.4f, 0.03);
+    const auto longTone = sine(330.0, 0.5);
+    const auto loopA = sine(220.0, 0.2, 0.3f);
+    const auto loopB = sine(440.0, 0.3, 0.3f);
+    using Step = std::function<void(Mixer&)>;
+    // What each case does before each of a run of uneven stretches of time.
+    const std::vector<std::vector<Step>> cases = {
+        {[&](Mixer& m) {
+             m.playOneShot(blip, 1.0f, 0.75f);
+             m.playOneShot(blip, 0.5f, 1.3f);
+         },
+         {},
+         {}},
+        {[&](Mixer& m) {
+             m.playOneShot(longTone, 1.0f, 1.0f, {3, 1.0f});
+         },
+         [](Mixer& m) { m.setGroupVolume(3, 0.2f); },
+         [](Mixer& m) { m.stopGroup(3); },
+         {}},
+        {[&](Mixer& m) { m.setMusic(loopA, 0.8f); },
+         [&](Mixer& m) {
+             m.setMusic(loopB, 0.5f);
+             m.setMasterVolume(0.4f);
+         },
+         [](Mixer& m) { m.stopMusic(); },
+         {},
+         [&](Mixer& m) { m.setMusic(loopA); }},
+    };
+    const int stretches[] = {800, 1024, 37, 800, 256};
+    for (std::size_t c = 0; c < std::size(cases); ++c) {
+        SCOPED_TRACE(c);
+        Mixer mixed;
+        Mixer skipped;
+        for (std::size_t i = 0; i < cases[c].size(); ++i) {
+            if (cases[c][i]) {
+                cases[c][i](mixed);
+                cases[c][i](skipped);
+            }
+            const int frames = stretches[i % std::size(stretches)];
+            render(mixed, frames);
+            skipped.skip(frames);
+            EXPECT_EQ(skipped.activeVoiceCount(), mixed.activeVoiceCount()) << i;
+            EXPECT_EQ(skipped.isMusicPlaying(), mixed.isMusicPlaying()) << i;
+        }
+        // With the filter open nothing is lost by skipping: what follows
+        // sounds exactly the same.
+        EXPECT_EQ(render(skipped, 4800), render(mixed, 4800));
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -137,8 +137,8 @@ struct DrawCase {
 
 // Draws the case and checks every pixel against the written-out rules:
 // covered pixels blended from the nearest texel, the rest untouched.
-void expectDrawnAsPromised(GuardedSurface& target, const DrawCase& c) {
-    const Image picture = testPicture();
+void expectDrawnAsPromised(GuardedSurface& target, const DrawCase& c,
+                           const Image& picture = testPicture()) {
     std::vector<Uint32> before;
     for (int y = 0; y < target.height(); ++y) {
         for (int x = 0; x < target.width(); ++x) before.push_back(target.at(x, y));
@@ -206,6 +206,39 @@ TEST_F(SoftwareCompositorTest, DrawsTurnedMirroredAndTintedPicturesByTheRules) {
     for (const DrawCase& c : cases) {
         GuardedSurface target(64, 48, 0);
         expectDrawnAsPromised(target, c);
+    }
+}
+
+// A 4 x 8 vertical gradient like the sky's: most rows one opaque colour, one
+// row see-through, one clear and one with a single texel of another colour.
+Image gradientPicture() {
+    Image image(4, 8);
+    for (int y = 0; y < 8; ++y) {
+        const std::uint8_t alpha = y == 2 ? 140 : (y == 5 ? 0 : 255);
+        for (int x = 0; x < 4; ++x) {
+            const bool odd = y == 6 && x == 2;
+            image.setPixel(
+                x, y,
+                {static_cast<std::uint8_t>(20 + 30 * y), static_cast<std::uint8_t>(200 - 20 * y),
+                 static_cast<std::uint8_t>(odd ? 9 : 120), alpha});
+        }
+    }
+    return image;
+}
+
+TEST_F(SoftwareCompositorTest, RowsOfOneColourFollowTheSameRules) {
+    const DrawCase cases[] = {
+        {"stretched over all", {{-3.2f, -2.6f}, {70.5f, 0.0f}, {0.0f, 53.1f}}, kNoTint},
+        {"mirrored across", {{60.4f, 3.2f}, {-51.0f, 0.0f}, {0.0f, 41.3f}}, kNoTint},
+        {"mirrored down, tinted",
+         {{6.1f, 45.2f}, {48.7f, 0.0f}, {0.0f, -40.4f}},
+         {200, 100, 50, 255}},
+        {"see-through tint", {{2.3f, 1.2f}, {50.0f, 0.0f}, {0.0f, 44.0f}}, {255, 255, 255, 128}},
+        {"narrower than its texels", {{20.2f, 3.4f}, {2.6f, 0.0f}, {0.0f, 40.1f}}, kNoTint},
+    };
+    for (const DrawCase& c : cases) {
+        GuardedSurface target(64, 48, 4);
+        expectDrawnAsPromised(target, c, gradientPicture());
     }
 }
 

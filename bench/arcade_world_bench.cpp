@@ -1,0 +1,265 @@
+// The "Arcade" logic frame (no drawing) against its own physics: after some
+// play the scene's Box2D world is copied body by body into a bare world that
+// is then stepped alone, at the same fixed steps, so the ratio of the two
+// medians is the game's cost on top of Box2D. Then crowds: N homing missiles,
+// and separately N enemy planes, kept alive around the player (the ones lost
+// are replaced outside the timed part), in µs per frame and per item.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BenchMedians.h"
+#include "art/ArtCatalog.h"
+#include "enemies/Missilecontrol.h"
+#include "enemies/Missilephysics.h"
+#include "enemies/Planecontrol.h"
+#include "enemies/Planephysics.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "player/Playercontroller.h"
+#include "scenes/SceneCatalog.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr double kFrame = 1.0 / 60.0;
+// The spawners' own timers are pushed this far out when a crowd is kept by
+// hand.
+constexpr float kNever = 1e9f;
+constexpr int kCrowdWarmUpFrames = 60;
+
+// The real "Arcade" scene with its plane circling under a held stick,
+// firing, and kept alive.
+struct ArcadeRun {
+    Engine engine;
+    int frame = 0;
+
+    ArcadeRun() {
+        Log::setEcho(false);
+        Random::global().seed(7);
+        engine.screen() = {1280, 720};
+        art::registerArt();
+        scenes::registerScenes(engine);
+        engine.startScene("Arcade");
+        engine.inputPhase = [this] {
+            const float a = static_cast<float>(frame) * 0.02f;
+            engine.input().setHeldStick(1, {std::cos(a), std::sin(a)});
+            if (auto* pc = engine.scene().findComponent<player::Playercontroller>()) {
+                pc->health = 100.0f;
+            }
+        };
+    }
+
+    void step() {
+        ++frame;
+        engine.runFrame(kFrame);
+    }
+};
+
+// A bare Box2D world holding copies of another's bodies, fixtures, velocities
+// and wheel joints, with no listener doing work.
+struct WorldCopy {
+    std::unique_ptr<b2World> world;
+    b2ContactListener listener;
+    double accumulator = 0.0;
+    double fixedStep = 0.02;
+
+    explicit WorldCopy(b2World& from, double step) : fixedStep(step) {
+        world = std::make_unique<b2World>(from.GetGravity());
+        world->SetAllowSleeping(from.GetAllowSleeping());
+        world->SetContactListener(&listener);
+        std::vector<std::pair<b2Body*, b2Body*>> bodies;
+        for (b2Body* body = from.GetBodyList(); body != nullptr; body = body->GetNext()) {
+            b2BodyDef def;
+            def.type = body->GetType();
+            def.position = body->GetPosition();
+            def.angle = body->GetAngle();
+            def.linearVelocity = body->GetLinearVelocity();
+            def.angularVelocity = body->GetAngularVelocity();
+            def.linearDamping = body->GetLinearDamping();
+            def.angularDamping = body->GetAngularDamping();
+            def.gravityScale = body->GetGravityScale();
+            def.fixedRotation = body->IsFixedRotation();
+            def.bullet = body->IsBullet();
+            def.enabled = body->IsEnabled();
+            def.awake = body->IsAwake();
+            b2Body* copy = world->CreateBody(&def);
+            for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+                b2FixtureDef fixture;
+                fixture.shape = f->GetShape();
+                fixture.isSensor = f->IsSensor();
+                fixture.density = f->GetDensity();
+                fixture.friction = f->GetFriction();
+                fixture.restitution = f->GetRestitution();
+                fixture.filter = f->GetFilterData();
+                copy->CreateFixture(&fixture);
+            }
+            b2MassData mass;
+            body->GetMassData(&mass);
+            copy->SetMassData(&mass);
+            bodies.emplace_back(body, copy);
+        }
+        const auto copyOf = [&bodies](b2Body* body) {
+            for (const auto& [original, copy] : bodies) {
+                if (original == body) return copy;
+            }
+            return static_cast<b2Body*>(nullptr);
+        };
+        for (b2Joint* joint = from.GetJointList(); joint != nullptr; joint = joint->GetNext()) {
+            if (joint->GetType() != e_wheelJoint) continue;
+            auto* wheel = static_cast<b2WheelJoint*>(joint);
+            b2WheelJointDef def;
+            def.bodyA = copyOf(wheel->GetBodyA());
+            def.bodyB = copyOf(wheel->GetBodyB());
+            def.localAnchorA = wheel->GetLocalAnchorA();
+            def.localAnchorB = wheel->GetLocalAnchorB();
+            def.localAxisA = wheel->GetLocalAxisA();
+            def.enableMotor = wheel->IsMotorEnabled();
+            def.motorSpeed = wheel->GetMotorSpeed();
+            def.maxMotorTorque = wheel->GetMaxMotorTorque();
+            def.stiffness = wheel->GetStiffness();
+            def.damping = wheel->GetDamping();
+            world->CreateJoint(&def);
+        }
+    }
+
+    int bodyCount() const { return world->GetBodyCount(); }
+
+    // One 60 Hz frame's worth of fixed steps, counted as the engine counts them.
+    void frame() {
+        accumulator += kFrame;
+        while (accumulator + 1e-7 >= fixedStep) {
+            world->Step(static_cast<float>(fixedStep), PhysicsWorld::kVelocityIterations,
+                        PhysicsWorld::kPositionIterations);
+            accumulator -= fixedStep;
+        }
+    }
+};
+
+// Seconds of play before measuring: the sky fills up as the score rises.
+constexpr int kShortPlay = 10;
+constexpr int kLongPlay = 30;
+
+void BM_ArcadeLogicFrame(benchmark::State& state) {
+    ArcadeRun run;
+    for (int i = 0; i < state.range(0) * 60; ++i) run.step();
+    state.counters["bodies"] = run.engine.scene().physics().world().GetBodyCount();
+    for (auto _ : state) run.step();
+}
+
+void BM_ArcadeBox2dCopy(benchmark::State& state) {
+    ArcadeRun run;
+    for (int i = 0; i < state.range(0) * 60; ++i) run.step();
+    WorldCopy copy(run.engine.scene().physics().world(), run.engine.time().fixedDeltaTime);
+    state.counters["bodies"] = copy.bodyCount();
+    for (auto _ : state) copy.frame();
+}
+
+BENCHMARK(BM_ArcadeLogicFrame)
+    ->Arg(kShortPlay)
+    ->Arg(kLongPlay)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(0.5);
+BENCHMARK(BM_ArcadeBox2dCopy)
+    ->Arg(kShortPlay)
+    ->Arg(kLongPlay)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(0.5);
+
+// Children of `spawner` that are still flying things of kind T.
+template <typename T>
+int alive(GameObject& spawner) {
+    int count = 0;
+    for (const GameObject* child : spawner.children()) {
+        if (!child->destroyed() && child->getComponent<T>() != nullptr) ++count;
+    }
+    return count;
+}
+
+// Keeps `crowd` things of kind Flier alive from spawner Spawner, the other
+// spawner silenced, and measures whole logic frames.
+template <typename Spawner, typename Flier, typename Silenced>
+void crowdFrames(benchmark::State& state) {
+    const int crowd = static_cast<int>(state.range(0));
+    ArcadeRun run;
+    run.step();
+    auto* spawner = run.engine.scene().findComponent<Spawner>();
+    auto* silenced = run.engine.scene().findComponent<Silenced>();
+    if (spawner == nullptr || silenced == nullptr) {
+        state.SkipWithError("the Arcade scene has no spawners");
+        return;
+    }
+    spawner->spawnrate = kNever;
+    silenced->spawnrate = kNever;
+    const auto topUp = [&] {
+        for (int n = alive<Flier>(spawner->gameObject()); n < crowd; ++n) spawner->spawn();
+    };
+    for (int i = 0; i < kCrowdWarmUpFrames; ++i) {
+        topUp();
+        run.step();
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        topUp();
+        state.ResumeTiming();
+        run.step();
+    }
+    state.counters["per_item"] = benchmark::Counter(
+        crowd, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_MissilesAlive(benchmark::State& state) {
+    crowdFrames<enemies::Missilecontrol, enemies::Missilephysics, enemies::Planecontrol>(state);
+}
+void BM_EnemyPlanesAlive(benchmark::State& state) {
+    crowdFrames<enemies::Planecontrol, enemies::Planephysics, enemies::Missilecontrol>(state);
+}
+
+BENCHMARK(BM_MissilesAlive)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(0.3);
+BENCHMARK(BM_EnemyPlanesAlive)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(0.3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=5";
+    std::string aggregates = "--benchmark_report_aggregates_only=true";
+    args.push_back(repetitions.data());
+    args.push_back(aggregates.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    bench_support::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const int play : {kShortPlay, kLongPlay}) {
+        const std::string arg = "/" + std::to_string(play);
+        const double frame = reporter.median("BM_ArcadeLogicFrame" + arg);
+        const double alone = reporter.median("BM_ArcadeBox2dCopy" + arg);
+        if (frame > 0.0 && alone > 0.0) {
+            std::cout << "after " << play << " s of play: median Arcade frame " << frame
+                      << " us, its Box2D world alone " << alone << " us, ratio " << frame / alone
+                      << " (goal <= 1.3)\n";
+        }
+    }
+    benchmark::Shutdown();
+    return 0;
+}
