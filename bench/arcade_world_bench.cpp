@@ -19,9 +19,10 @@
 #include "enemies/Missilephysics.h"
 #include "enemies/Planecontrol.h"
 #include "enemies/Planephysics.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/engine/Engine.h"
+#include "platform/physics/Box2dAccess.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "player/Playercontroller.h"
 #include "scenes/SceneCatalog.h"
@@ -44,7 +45,7 @@ struct ArcadeRun {
 
     ArcadeRun() {
         Log::setEcho(false);
-        Random::global().seed(7);
+        engine.random().seed(7);
         engine.screen() = {1280, 720};
         art::registerArt();
         scenes::registerScenes(engine);
@@ -151,14 +152,14 @@ constexpr int kLongPlay = 30;
 void BM_ArcadeLogicFrame(benchmark::State& state) {
     ArcadeRun run;
     for (int i = 0; i < state.range(0) * 60; ++i) run.step();
-    state.counters["bodies"] = run.engine.scene().physics().world().GetBodyCount();
+    state.counters["bodies"] = Box2dAccess::world(run.engine.physics()).GetBodyCount();
     for (auto _ : state) run.step();
 }
 
 void BM_ArcadeBox2dCopy(benchmark::State& state) {
     ArcadeRun run;
     for (int i = 0; i < state.range(0) * 60; ++i) run.step();
-    WorldCopy copy(run.engine.scene().physics().world(), run.engine.time().fixedDeltaTime);
+    WorldCopy copy(Box2dAccess::world(run.engine.physics()), run.engine.time().fixedDeltaTime);
     state.counters["bodies"] = copy.bodyCount();
     for (auto _ : state) copy.frame();
 }

@@ -70,6 +70,7 @@ class PhysicsWorld : public ScenePart {
     friend class Rigidbody;
     friend class Shape;
     friend class WheelJoint;
+    friend struct Box2dAccess;
     class Listener;
 
     b2World& world() { return *world_; }
