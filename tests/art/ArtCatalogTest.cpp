@@ -54,7 +54,6 @@ class ArtCatalogTest : public testing::Test {
   protected:
     void SetUp() override {
         Log::setEcho(false);
-        Log::clear();
         registerArt(library);
     }
     const Image& picture(const std::string& name) {

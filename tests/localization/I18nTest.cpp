@@ -24,7 +24,6 @@ using Table = I18n::Table;
 class I18nTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Log::clear();
         std::filesystem::create_directories(root / "I18n");
         platform::setResourceRoot(root);
     }

@@ -6,12 +6,15 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/prefs/TempFolder.h"
+
 namespace fs = std::filesystem;
 
 TEST(ArcadeRun, ThePlaneFollowsTheStickAndTheCameraFollowsThePlane) {
-    const fs::path folder = fs::temp_directory_path() / "skylull-arcade-run";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    // A folder of its own, so runs from several checkouts on one machine never share files.
+    const platform::testing::TempFolder temp;
+    ASSERT_FALSE(temp.path().empty());
+    const fs::path& folder = temp.path();
     std::ofstream(folder / "script.json") << R"({"events": [
         {"frame": 1, "stick": {"player": 1, "x": 0.8, "y": 0.6}},
         {"frame": 121, "stick": {"player": 1, "x": -1, "y": 0}},

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/prefs/TempFolder.h"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
@@ -28,9 +30,10 @@ json circlingPilot(int period, int frames) {
 }  // namespace
 
 TEST(WholeGame, APilotScoresDiesAndIsPaidInSavedCoins) {
-    const fs::path folder = fs::temp_directory_path() / "skylull-whole-game";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    // A folder of its own, so runs from several checkouts on one machine never share files.
+    const platform::testing::TempFolder temp;
+    ASSERT_FALSE(temp.path().empty());
+    const fs::path& folder = temp.path();
     constexpr int kFrames = 4800;  // 80 s of play, most of it in slow motion
     std::ofstream(folder / "script.json") << circlingPilot(180, kFrames).dump();
     const std::string command =
@@ -58,5 +61,4 @@ TEST(WholeGame, APilotScoresDiesAndIsPaidInSavedCoins) {
     ASSERT_FALSE(prefs.is_discarded());
     EXPECT_EQ(prefs["prefs"]["money"]["value"], score);
     EXPECT_EQ(prefs["prefs"]["Highscore"]["value"], static_cast<double>(score));
-    fs::remove_all(folder);
 }

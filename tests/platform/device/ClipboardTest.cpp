@@ -16,7 +16,6 @@ class ClipboardTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Log::setEcho(false);
-        Log::clear();
         ASSERT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "these cases need SDL's video to be down";
     }
     void TearDown() override { Log::setEcho(true); }

@@ -29,10 +29,7 @@ constexpr std::uint64_t unixEpochTicks = 621'355'968'000'000'000;
 
 class ClockTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Log::setEcho(false);
-        Log::clear();
-    }
+    void SetUp() override { Log::setEcho(false); }
     void TearDown() override {
         setClockOverride(std::nullopt);
         Log::setEcho(true);

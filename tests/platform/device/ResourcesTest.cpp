@@ -22,7 +22,6 @@ class ResourcesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Log::setEcho(false);
-        Log::clear();
         std::filesystem::create_directories(root / "I18n");
         writeBytes(root / "I18n" / "en.txt", english);
         writeBytes(root / "empty.txt", "");

@@ -24,7 +24,6 @@ class UserDataTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Log::setEcho(false);
-        Log::clear();
         if (const char* old = ::getenv("XDG_DATA_HOME")) saved = old;
     }
     void TearDown() override {

@@ -42,7 +42,6 @@ TEST(GamepadStick, RadialDeadZoneRescaledWithYUp) {
 class VirtualPads : public ::testing::Test {
   protected:
     void SetUp() override {
-        Log::clear();
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) GTEST_SKIP() << SDL_GetError();
         drain();
     }

@@ -24,10 +24,7 @@ using testing::writeBytes;
 
 class PreferenceFile : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Log::setEcho(false);
-        Log::clear();
-    }
+    void SetUp() override { Log::setEcho(false); }
     void TearDown() override { Log::setEcho(true); }
 
     // Names in the folder that start with `prefix`.

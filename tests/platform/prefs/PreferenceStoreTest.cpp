@@ -108,7 +108,6 @@ TEST(PreferenceStore, ListsEntriesSortedByKey) {
 
 TEST(PreferenceStore, RefusesTextThatIsNotUtf8AndKeepsTheOldValue) {
     Log::setEcho(false);
-    Log::clear();
     PreferenceStore store;
     store.setString("Plane", "boost");
     store.setString("Plane", "bo\xffst");

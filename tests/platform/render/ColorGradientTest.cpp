@@ -48,7 +48,6 @@ TEST(ColorGradient, KeysAtOneTimeMakeAHardEdge) {
 
 TEST(ColorGradient, BadKeyTimesAreWarnedClampedOrDropped) {
     Log::setEcho(false);
-    Log::clear();
     const ColorGradient g({{-2.0f, kRed}, {std::nanf(""), kWhite}, {3.0f, kBlue}}, {});
     ASSERT_EQ(g.colorKeys().size(), 2u);
     EXPECT_EQ(g.colorKeys()[0].time, 0.0f);

@@ -14,10 +14,7 @@ namespace {
 
 class ImageTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Log::setEcho(false);
-        Log::clear();
-    }
+    void SetUp() override { Log::setEcho(false); }
     void TearDown() override { Log::setEcho(true); }
 };
 

@@ -16,7 +16,6 @@ class ScreenshotTest : public testing::Test {
   protected:
     void SetUp() override {
         Log::setEcho(false);
-        Log::clear();
         folder = std::filesystem::temp_directory_path() /
                  (std::string("skylull_") +
                   testing::UnitTest::GetInstance()->current_test_info()->name());

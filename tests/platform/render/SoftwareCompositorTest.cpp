@@ -186,10 +186,7 @@ constexpr SDL_Color kNoTint{255, 255, 255, 255};
 
 class SoftwareCompositorTest : public testing::Test {
   protected:
-    void SetUp() override {
-        Log::setEcho(false);
-        Log::clear();
-    }
+    void SetUp() override { Log::setEcho(false); }
 };
 
 TEST_F(SoftwareCompositorTest, DrawsTurnedMirroredAndTintedPicturesByTheRules) {

@@ -20,10 +20,7 @@ void expectNear(Vec2 actual, Vec2 expected) {
 
 class VectorPictureTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Log::setEcho(false);
-        Log::clear();
-    }
+    void SetUp() override { Log::setEcho(false); }
     void TearDown() override { Log::setEcho(true); }
 };
 

@@ -31,7 +31,6 @@ class FloatTextTest : public ::testing::Test {
     void SetUp() override {
         saved_ = NumberConventions::device();
         Log::setEcho(false);
-        Log::clear();
     }
     void TearDown() override {
         NumberConventions::setDevice(saved_);

@@ -59,7 +59,6 @@ TEST(TextPanel, AMissingFontDrawsNothing) {
 }
 
 TEST(OffscreenFrame, ABadSizeGivesAnInvalidFrameThatDrawsNothingAndCannotBeSaved) {
-    Log::clear();
     OffscreenFrame frame(0, 10);
     EXPECT_FALSE(frame.valid());
     frame.frame().drawTextPanel("60 fps", kPanel);
