@@ -45,7 +45,7 @@ int runWindowed(const Options& options) {
         std::cerr << "skylull: no scene named \"" << options.scene << "\"\n";
         code = 2;
     }
-    platform::KeyboardFocus& focus = platform::KeyboardFocus::shared();
+    platform::KeyboardFocus& focus = engine.keyboardFocus();
 
     engine.inputPhase = [&] {
         if (!window.pumpEvents(engine.input(), focus)) running = false;

@@ -4,8 +4,8 @@
 #include "platform/core/Description.h"
 #include "platform/core/GameObject.h"
 #include "platform/engine/Engine.h"
-#include "platform/ui/FontLibrary.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextStyle.h"
 #include "shared/PrefKeys.h"
 
 namespace localization {

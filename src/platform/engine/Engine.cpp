@@ -14,6 +14,7 @@ Engine::Engine() {
     services_.provide(prefs_);
     services_.provide(input_);
     services_.provide(screen_);
+    services_.provide(keyboardFocus_);
 }
 
 Engine::~Engine() {

@@ -1,6 +1,6 @@
 // The engine: its log, clocks, the game's random generator, the registered scenes and
-// the active one, the preference store, input, audio and the screen, and the
-// frame loop in its fixed order:
+// the active one, the preference store, input, audio, the screen and the keyboard
+// focus, and the frame loop in its fixed order:
 //   1. input (front ends fill Input, pointer events reach the canvas)
 //   2. physics: fixed steps from the scaled frame time, contacts after each step
 //   3. start() for new behaviours, update() then lateUpdate() for all
@@ -27,6 +27,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/KeyboardFocus.h"
 
 namespace platform {
 
@@ -51,6 +52,8 @@ class Engine {
     AudioSystem& audio() { return audio_; }
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }
+    // Where the game's typing goes; front ends feed it keyboard events.
+    KeyboardFocus& keyboardFocus() { return keyboardFocus_; }
     // Everything above, for the scenes' components; see Services.
     Services& services() { return services_; }
 
@@ -87,6 +90,7 @@ class Engine {
     PreferenceStore prefs_;
     Input input_;
     Screen screen_;
+    KeyboardFocus keyboardFocus_;
     Services services_;
     std::map<std::string, SceneBuilder, std::less<>> builders_;
     std::unique_ptr<Scene> scene_;

@@ -1,7 +1,5 @@
 #include "platform/render/PictureLibrary.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
 #include "platform/core/Log.h"
@@ -34,14 +32,6 @@ Image makeWhite() {
     Image image(kWhiteSize, kWhiteSize);
     std::fill(image.data(), image.data() + image.pitch() * image.height(), std::uint8_t{255});
     return image;
-}
-
-// The software renderer (headless runs, tests) smooths filtered pictures by
-// turning them in a separate pass that makes a frame several times slower;
-// its pictures stay sharp instead. Graphics cards filter for free.
-bool softwareRenderer(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 }  // namespace
@@ -106,59 +96,10 @@ const Image* PictureLibrary::image(std::string_view name) {
     return entry ? imageOf(*entry, name) : nullptr;
 }
 
-SDL_Texture* PictureLibrary::texture(SDL_Renderer* renderer, std::string_view name) {
-    if (renderer == nullptr) return nullptr;
-    Entry* entry = find(name);
-    if (entry == nullptr) return nullptr;
-    for (const auto& [owner, texture] : entry->textures) {
-        if (owner == renderer) return texture;
-    }
-    const Image* picture = imageOf(*entry, name);
-    SDL_Texture* texture = nullptr;
-    if (picture != nullptr) {
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                    picture->width(), picture->height());
-        if (texture != nullptr &&
-            SDL_UpdateTexture(texture, nullptr, picture->data(), picture->pitch()) != 0) {
-            SDL_DestroyTexture(texture);
-            texture = nullptr;
-        }
-        if (texture == nullptr) {
-            warnOnce(name, "PictureLibrary: no texture for \"" + std::string(name) +
-                               "\": " + SDL_GetError());
-        } else {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(
-                texture, softwareRenderer(renderer) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        }
-    }
-    entry->textures.emplace_back(renderer, texture);
-    return texture;
-}
-
 float PictureLibrary::aspect(std::string_view name) {
     const Image* picture = image(name);
     return picture ? static_cast<float>(picture->width()) / static_cast<float>(picture->height())
                    : 1.0f;
-}
-
-void PictureLibrary::releaseTextures() {
-    for (auto& [name, entry] : entries_) {
-        for (const auto& [owner, texture] : entry.textures) {
-            if (texture != nullptr) SDL_DestroyTexture(texture);
-        }
-        entry.textures.clear();
-    }
-}
-
-void PictureLibrary::releaseTextures(SDL_Renderer* renderer) {
-    for (auto& [name, entry] : entries_) {
-        std::erase_if(entry.textures, [renderer](const auto& owned) {
-            if (owned.first != renderer) return false;
-            if (owned.second != nullptr) SDL_DestroyTexture(owned.second);
-            return true;
-        });
-    }
 }
 
 }  // namespace platform

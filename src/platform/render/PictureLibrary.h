@@ -1,6 +1,7 @@
-// Every picture of the game by name. Pictures are drawn in code and turned
-// into a texture once per renderer, the first time something draws them.
-// Main thread only.
+// Every picture of the game by name, drawn in code and rasterised once, the
+// first time something asks for it. The textures made from these images for a
+// renderer are kept apart, in PictureTextures, so this header names nothing of
+// SDL. Main thread only.
 #pragma once
 
 #include <functional>
@@ -9,13 +10,8 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "platform/render/Image.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace platform {
 
@@ -26,10 +22,13 @@ class PictureLibrary {
     static constexpr std::string_view softDot = "soft dot";
     static constexpr std::string_view white = "white";
 
+    // The game's pictures. One instance serves every engine of the process:
+    // what is registered here is fixed once art has registered at start-up
+    // (each name's maker is a pure drawing, so its image never changes), and
+    // nothing per run or per renderer lives here.
     static PictureLibrary& shared();
 
-    // Holds the built-in pictures. Textures are never destroyed by the
-    // destructor: they belong to their renderer, which may already be gone.
+    // Holds the built-in pictures.
     PictureLibrary();
     PictureLibrary(const PictureLibrary&) = delete;
     PictureLibrary& operator=(const PictureLibrary&) = delete;
@@ -41,26 +40,14 @@ class PictureLibrary {
     // The picture as an image (made once); nullptr for an unknown name or a
     // maker that gave an empty image (one warning per name either way).
     const Image* image(std::string_view name);
-    // The picture's texture on `renderer` (made once, RGBA with alpha
-    // blending, linear filtering except on the software renderer); nullptr,
-    // with one warning per name, for an unknown name or a texture SDL would
-    // not make.
-    SDL_Texture* texture(SDL_Renderer* renderer, std::string_view name);
     // Width ÷ height of the picture (1 for unknown names).
     float aspect(std::string_view name);
-    // Destroys every texture; call before their renderers are destroyed.
-    // Images stay, so textures are remade on the next draw.
-    void releaseTextures();
-    // The same for the textures of one renderer only.
-    void releaseTextures(SDL_Renderer* renderer);
 
   private:
     struct Entry {
         std::function<Image()> make;
         std::unique_ptr<Image> image;  // set once made
         bool made = false;
-        // Per renderer; a null texture records a failure so it is not retried.
-        std::vector<std::pair<SDL_Renderer*, SDL_Texture*>> textures;
     };
 
     Entry* find(std::string_view name);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
-#include "platform/render/PictureLibrary.h"
+#include "platform/render/PictureTextures.h"
 #include "platform/render/SurfaceRegistry.h"
 
 namespace platform {
@@ -64,7 +64,7 @@ OffscreenTarget::OffscreenTarget(int width, int height) {
 OffscreenTarget::~OffscreenTarget() {
     if (renderer_ != nullptr) {
         SurfaceRegistry::remove(renderer_);
-        PictureLibrary::shared().releaseTextures(renderer_);
+        PictureTextures::shared().releaseTextures(renderer_);
         SDL_DestroyRenderer(renderer_);
     }
     if (surface_ != nullptr) SDL_FreeSurface(surface_);

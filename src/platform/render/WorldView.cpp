@@ -4,6 +4,7 @@
 #include "platform/core/Services.h"
 #include "platform/render/Camera.h"
 #include "platform/render/PictureLibrary.h"
+#include "platform/render/PictureTextures.h"
 #include "platform/render/Screen.h"
 
 namespace platform {
@@ -19,7 +20,7 @@ WorldView::WorldView(SDL_Renderer* renderer, const Camera& camera, DrawBatch& ba
       originY_(static_cast<float>(camera.services().get<Screen>().height) * 0.5f) {}
 
 SDL_Texture* WorldView::texture(std::string_view picture) const {
-    return PictureLibrary::shared().texture(renderer_, picture);
+    return PictureTextures::shared().texture(renderer_, picture);
 }
 
 const Image* WorldView::image(std::string_view picture) const {

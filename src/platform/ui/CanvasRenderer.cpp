@@ -1,7 +1,7 @@
 #include "platform/ui/CanvasRenderer.h"
 
 #include "platform/core/Scene.h"
-#include "platform/render/PictureLibrary.h"
+#include "platform/render/PictureTextures.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGraphic.h"
@@ -44,7 +44,7 @@ void drawCanvas(SDL_Renderer* renderer, Scene& scene) {
 
 void releaseCanvasTextures() {
     TextCache::shared().releaseTextures();
-    PictureLibrary::shared().releaseTextures();
+    PictureTextures::shared().releaseTextures();
 }
 
 }  // namespace platform

@@ -9,8 +9,6 @@ namespace platform {
 
 namespace {
 
-constexpr std::string_view kLatinFamily = "Comfortaa";
-constexpr std::string_view kChineseFamily = "WenQuanYi Micro Hei";
 // Installed with fontconfig itself nearly everywhere, and it covers a lot.
 constexpr std::string_view kFallbackFamily = "DejaVu Sans";
 
@@ -71,10 +69,6 @@ bool fontRendererReady() {
 }
 
 }  // namespace
-
-std::string_view fontFamilyForLanguage(std::string_view language) {
-    return language == "zh" ? kChineseFamily : kLatinFamily;
-}
 
 FontLibrary& FontLibrary::shared() {
     static FontLibrary library;

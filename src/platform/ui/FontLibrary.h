@@ -15,10 +15,6 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 
-// The family that draws the game's texts in a language ("en", "zh"); every
-// other language uses the Latin family.
-std::string_view fontFamilyForLanguage(std::string_view language);
-
 // A font file as fontconfig reports it (a collection holds several faces).
 struct FontFace {
     std::string family;

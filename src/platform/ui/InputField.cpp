@@ -8,6 +8,7 @@
 #include "platform/core/Description.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Services.h"
 #include "platform/ui/CanvasPainter.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/RectTransform.h"
@@ -33,7 +34,7 @@ bool InputField::enterText(std::string_view value) {
     text = std::string(
         characterLimit > 0 ? utf8Prefix(value, static_cast<std::size_t>(characterLimit)) : value);
     if (focused()) {
-        KeyboardFocus::shared().endEdit();
+        services().get<KeyboardFocus>().endEdit();
     } else {
         endEdit();
     }
@@ -41,7 +42,7 @@ bool InputField::enterText(std::string_view value) {
 }
 
 bool InputField::focused() const {
-    return KeyboardFocus::shared().field() == this;
+    return services().get<KeyboardFocus>().field() == this;
 }
 
 void InputField::type(std::string_view utf8) {
@@ -81,7 +82,7 @@ bool InputField::acceptsPointer() const {
 }
 
 void InputField::onPointerUp(const PointerEvent&, bool inside) {
-    if (inside && acceptsPointer()) KeyboardFocus::shared().focus(*this);
+    if (inside && acceptsPointer()) services().get<KeyboardFocus>().focus(*this);
 }
 
 void InputField::draw(CanvasPainter& painter) {

@@ -6,11 +6,6 @@
 
 namespace platform {
 
-KeyboardFocus& KeyboardFocus::shared() {
-    static KeyboardFocus focus;
-    return focus;
-}
-
 InputField* KeyboardFocus::field() const {
     InputField* f = field_.get();
     return f && f->acceptsPointer() ? f : nullptr;

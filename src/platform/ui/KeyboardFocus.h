@@ -2,7 +2,8 @@
 // feeds it from its keyboard events (text input, backspace, return, paste) and
 // asks wantsTextInput() each frame to switch the system's text input (and its
 // on-screen keyboard) on or off. The canvas tells it about pointer downs, so a
-// press anywhere but on the focused field ends that field's edit.
+// press anywhere but on the focused field ends that field's edit. The engine
+// owns the one focus of its game; widgets reach it through their services.
 #pragma once
 
 #include <string_view>
@@ -16,9 +17,6 @@ class InputField;
 
 class KeyboardFocus {
   public:
-    // One keyboard, one focus for the whole game.
-    static KeyboardFocus& shared();
-
     // The focused field while it can take text (alive, shown, interactable).
     InputField* field() const;
     bool wantsTextInput() const { return field() != nullptr; }

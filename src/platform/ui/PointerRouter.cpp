@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Services.h"
 #include "platform/ui/CanvasWalk.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/PointerTarget.h"
@@ -73,7 +75,7 @@ Hit enclosingScroller(const Component& inner) {
 }  // namespace
 
 void PointerRouter::routePointers(Scene& scene, const std::vector<PointerEvent>& events) {
-    KeyboardFocus::shared().refresh();
+    scene.services().get<KeyboardFocus>().refresh();
     for (const PointerEvent& event : events) {
         switch (event.action) {
             case PointerEvent::Action::Down:
@@ -95,7 +97,7 @@ void PointerRouter::down(Scene& scene, const PointerEvent& event) {
     if (captures_.contains(event.id))
         release({event.id, PointerEvent::Action::Up, event.position}, false);
     const Hit hit = topMost(scene, event.position);
-    KeyboardFocus::shared().pointerDown(hit.component);
+    scene.services().get<KeyboardFocus>().pointerDown(hit.component);
     if (!hit.target) return;
     captures_[event.id] = Capture{Ref<Component>(hit.component), event};
     hit.target->onPointerDown(event);

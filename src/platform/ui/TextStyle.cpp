@@ -1,8 +1,17 @@
 #include "platform/ui/TextStyle.h"
 
-#include "platform/ui/FontLibrary.h"
-
 namespace platform {
+
+namespace {
+
+constexpr std::string_view kLatinFamily = "Comfortaa";
+constexpr std::string_view kChineseFamily = "WenQuanYi Micro Hei";
+
+}  // namespace
+
+std::string_view fontFamilyForLanguage(std::string_view language) {
+    return language == "zh" ? kChineseFamily : kLatinFamily;
+}
 
 std::string_view resolveFontFamily(std::string_view family, std::string_view language) {
     if (!family.empty()) return family;

@@ -19,6 +19,10 @@ enum class TextAlignment {
     LowerRight
 };
 
+// The family that draws the game's texts in a language ("en", "zh"); every
+// other language uses the Latin family.
+std::string_view fontFamilyForLanguage(std::string_view language);
+
 // `family` when given, otherwise the family of `language` ("en" when empty).
 std::string_view resolveFontFamily(std::string_view family, std::string_view language);
 

@@ -15,6 +15,7 @@
 #include "platform/render/DrawBatch.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/PictureLibrary.h"
+#include "platform/render/PictureTextures.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/SurfaceRegistry.h"
@@ -41,7 +42,7 @@ class SdlTarget {
     }
     ~SdlTarget() {
         if (renderer_ != nullptr) {
-            PictureLibrary::shared().releaseTextures(renderer_);
+            PictureTextures::shared().releaseTextures(renderer_);
             SDL_DestroyRenderer(renderer_);
         }
         if (surface_ != nullptr) SDL_FreeSurface(surface_);
@@ -266,7 +267,7 @@ TEST(CompositedDrawing, LooksLikeSdlPictureCopiesForTurnedTintedAndMirroredSprit
             batch.clear(toSdlColor(kSky));
             const int flip = ((c.flipX != (c.scaleX < 0.0f)) ? SDL_FLIP_HORIZONTAL : 0) |
                              (c.flipY ? SDL_FLIP_VERTICAL : 0);
-            batch.copy(PictureLibrary::shared().texture(renderer, picture),
+            batch.copy(PictureTextures::shared().texture(renderer, picture),
                        {100.0f + at.x * 10.0f, 50.0f - at.y * 10.0f},
                        {size.x * 10.0f, size.y * 10.0f}, -c.degrees,
                        static_cast<SDL_RendererFlip>(flip), toSdlColor(c.tint));

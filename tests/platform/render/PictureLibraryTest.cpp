@@ -1,10 +1,12 @@
 #include "platform/render/PictureLibrary.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/render/PictureTextures.h"
 #include "platform/render/Screenshot.h"
 
 namespace platform {
@@ -22,11 +24,9 @@ int warningsAbout(const std::string& fragment) {
 
 class PictureLibraryTest : public testing::Test {
   protected:
-    void SetUp() override {
-        Log::setEcho(false);
-        Log::clear();
-    }
+    void SetUp() override { Log::setEcho(false); }
     PictureLibrary library;
+    PictureTextures textures{library};
 };
 
 TEST_F(PictureLibraryTest, MakesEachPictureOnceOnFirstUse) {
@@ -41,25 +41,45 @@ TEST_F(PictureLibraryTest, MakesEachPictureOnceOnFirstUse) {
     EXPECT_EQ(made, 1);
 
     OffscreenTarget target(16, 16);
-    SDL_Texture* texture = library.texture(target.renderer(), "counted");
+    SDL_Texture* texture = textures.texture(target.renderer(), "counted");
     ASSERT_NE(texture, nullptr);
-    EXPECT_EQ(library.texture(target.renderer(), "counted"), texture);
+    EXPECT_EQ(textures.texture(target.renderer(), "counted"), texture);
     EXPECT_EQ(made, 1);
-    library.releaseTextures(target.renderer());
+    textures.releaseTextures(target.renderer());
+}
+
+TEST_F(PictureLibraryTest, EachRendererHasItsOwnTexturesAndReleasesOnlyThose) {
+    library.add("shared", [] { return Image(4, 4); });
+    OffscreenTarget first(16, 16);
+    OffscreenTarget second(16, 16);
+    SDL_Texture* onFirst = textures.texture(first.renderer(), "shared");
+    SDL_Texture* onSecond = textures.texture(second.renderer(), "shared");
+    ASSERT_NE(onFirst, nullptr);
+    ASSERT_NE(onSecond, nullptr);
+
+    textures.releaseTextures(first.renderer());
+    EXPECT_EQ(textures.texture(second.renderer(), "shared"), onSecond);
+    // Remade, not the destroyed one handed out again.
+    SDL_Texture* remade = textures.texture(first.renderer(), "shared");
+    ASSERT_NE(remade, nullptr);
+    int width = 0;
+    EXPECT_EQ(SDL_QueryTexture(remade, nullptr, nullptr, &width, nullptr), 0) << SDL_GetError();
+    EXPECT_EQ(width, 4);
+    textures.releaseTextures();
 }
 
 TEST_F(PictureLibraryTest, UnknownAndEmptyPicturesWarnOncePerName) {
     library.add("empty", [] { return Image(); });
     OffscreenTarget target(16, 16);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(library.texture(target.renderer(), "nothing here"), nullptr);
+        EXPECT_EQ(textures.texture(target.renderer(), "nothing here"), nullptr);
         EXPECT_EQ(library.image("nothing here"), nullptr);
-        EXPECT_EQ(library.texture(target.renderer(), "empty"), nullptr);
+        EXPECT_EQ(textures.texture(target.renderer(), "empty"), nullptr);
     }
     EXPECT_FLOAT_EQ(library.aspect("nothing here"), 1.0f);
     EXPECT_EQ(warningsAbout("nothing here"), 1);
     EXPECT_EQ(warningsAbout("\"empty\""), 1);
-    library.releaseTextures(target.renderer());
+    textures.releaseTextures(target.renderer());
 }
 
 TEST_F(PictureLibraryTest, ATakenNameKeepsTheFirstPicture) {

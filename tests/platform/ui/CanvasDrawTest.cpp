@@ -227,7 +227,8 @@ TEST(CanvasDraw, InputFieldsShowPlaceholderCaretAndTheEndOfLongText) {
     EXPECT_GT(stage.screen.count(0, 250, 200, 300, red), 0);
     EXPECT_EQ(stage.screen.count(0, 0, 400, 300, white), 0);
 
-    KeyboardFocus::shared().focus(field);  // the caret shows at the start, first half second
+    stage.world.engine.keyboardFocus().focus(
+        field);  // the caret shows at the start, first half second
     stage.draw();
     EXPECT_GT(stage.screen.count(4, 250, 6, 300, white), 0);
     EXPECT_EQ(stage.screen.count(6, 0, 400, 300, white), 0);
@@ -237,5 +238,5 @@ TEST(CanvasDraw, InputFieldsShowPlaceholderCaretAndTheEndOfLongText) {
     EXPECT_EQ(stage.screen.count(0, 250, 200, 300, red), 0);
     EXPECT_GT(stage.screen.count(180, 250, 196, 300, white), 0);  // its end, beside the caret
     EXPECT_EQ(stage.litIn({0, 0, 400, 250}) + stage.litIn({200, 250, 200, 50}), 0);  // clipped
-    KeyboardFocus::shared().endEdit();
+    stage.world.engine.keyboardFocus().endEdit();
 }

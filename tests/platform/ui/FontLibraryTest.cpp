@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/ui/FontLibrary.h"
+#include "platform/ui/TextStyle.h"
 
 using namespace platform;
 
@@ -25,7 +26,6 @@ TEST(FontLibrary, TheGameFamiliesAreFoundByName) {
 
 TEST(FontLibrary, AMissingFamilyFallsBackWithOneErrorLine) {
     Log::setEcho(false);
-    Log::clear();
     FontLibrary library;  // its own, so the family has not been met before
     const char* missing = "Skylull No Such Family";
     const auto& face = library.face(missing);

@@ -38,7 +38,7 @@ struct Form {
     void tap(float x, float y) {
         router.routePointers(world.scene(), {ui_test::down(1, x, y), ui_test::up(1, x, y)});
     }
-    KeyboardFocus& keys() { return KeyboardFocus::shared(); }
+    KeyboardFocus& keys() { return world.engine.keyboardFocus(); }
 };
 
 }  // namespace

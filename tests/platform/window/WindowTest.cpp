@@ -25,15 +25,15 @@ constexpr int kHeight = 180;
 struct OpenWindow {
     Window window;
     Input input;
+    KeyboardFocus focus;
 
     OpenWindow() {
         if (!window.open("Test", kWidth, kHeight)) ADD_FAILURE() << window.error();
         // Whatever the system announced on opening is not part of a test.
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
-    bool pump(KeyboardFocus& focus = KeyboardFocus::shared()) {
-        return window.pumpEvents(input, focus);
-    }
+    bool pump() { return window.pumpEvents(input, focus); }
+    bool pump(KeyboardFocus& other) { return window.pumpEvents(input, other); }
 };
 
 void push(SDL_Event event) {
