@@ -14,6 +14,7 @@
 #include "platform/render/Screenshot.h"
 #include "platform/render/WorldRenderer.h"
 #include "platform/ui/CanvasRenderer.h"
+#include "platform/ui/TextCache.h"
 #include "player/Playercontroller.h"
 #include "scenes/SceneCatalog.h"
 
@@ -30,6 +31,7 @@ constexpr int kWarmUpFrames = 600;
 struct ArcadeRun {
     Engine engine;
     OffscreenTarget target{kWidth, kHeight};
+    TextCache texts;
     bool draw = false;
     int frame = 0;
 
@@ -50,8 +52,8 @@ struct ArcadeRun {
         };
         engine.drawPhase = [this] {
             if (!draw) return;
-            drawWorld(target.renderer(), engine.scene());
-            drawCanvas(target.renderer(), engine.scene());
+            drawWorld(target.renderer(), target.pictures(), engine.scene());
+            drawCanvas(target.renderer(), target.pictures(), texts, engine.scene());
             target.flush();
         };
         for (int i = 0; i < kWarmUpFrames; ++i) step();

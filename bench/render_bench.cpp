@@ -112,6 +112,7 @@ void addPictures() {
 struct BusyWorld {
     Engine engine;
     OffscreenTarget target{kWidth, kHeight};
+    TextCache texts;
 
     BusyWorld() {
         Log::setEcho(false);
@@ -120,8 +121,8 @@ struct BusyWorld {
         engine.registerScene("Bench", [](Scene& scene) { build(scene); });
         engine.startScene("Bench");
         engine.drawPhase = [this] {
-            drawWorld(target.renderer(), engine.scene());
-            drawCanvas(target.renderer(), engine.scene());
+            drawWorld(target.renderer(), target.pictures(), engine.scene());
+            drawCanvas(target.renderer(), target.pictures(), texts, engine.scene());
             target.flush();
         };
         for (int i = 0; i < kWarmUpFrames; ++i) engine.runFrame(kFrame);
@@ -193,7 +194,7 @@ struct BusyWorld {
 
 void BM_WorldFrame(benchmark::State& state) {
     BusyWorld world;
-    auto& cache = TextCache::shared();
+    auto& cache = world.texts;
     const auto hitsBefore = cache.hits;
     const auto missesBefore = cache.misses;
     for (auto _ : state) world.engine.runFrame(kFrame);

@@ -19,11 +19,6 @@ bool softwareRenderer(SDL_Renderer* renderer) {
 
 }  // namespace
 
-PictureTextures& PictureTextures::shared() {
-    static PictureTextures textures(PictureLibrary::shared());
-    return textures;
-}
-
 PictureTextures::PictureTextures(PictureLibrary& library) : library_(library) {}
 
 SDL_Texture* PictureTextures::texture(SDL_Renderer* renderer, std::string_view name) {

@@ -21,14 +21,11 @@ class PictureLibrary;
 
 class PictureTextures {
   public:
-    // The textures of PictureLibrary::shared(), the ones the world and the
-    // canvas draw with. They are keyed by renderer, and every renderer's owner
-    // hands them back (releaseTextures) before destroying it.
-    static PictureTextures& shared();
-
-    // Textures of `library`'s pictures; `library` must outlive this. Textures
-    // are never destroyed by the destructor: they belong to their renderer,
-    // which may already be gone.
+    // Textures of `library`'s pictures; `library` must outlive this. Whoever
+    // owns a renderer keeps these beside it and calls releaseTextures() before
+    // destroying it, so a later renderer at the same address is never handed
+    // dead textures. The destructor leaves them to their renderer, which may
+    // already be gone.
     explicit PictureTextures(PictureLibrary& library);
     PictureTextures(const PictureTextures&) = delete;
     PictureTextures& operator=(const PictureTextures&) = delete;

@@ -64,7 +64,7 @@ OffscreenTarget::OffscreenTarget(int width, int height) {
 OffscreenTarget::~OffscreenTarget() {
     if (renderer_ != nullptr) {
         SurfaceRegistry::remove(renderer_);
-        PictureTextures::shared().releaseTextures(renderer_);
+        pictures_.releaseTextures();
         SDL_DestroyRenderer(renderer_);
     }
     if (surface_ != nullptr) SDL_FreeSurface(surface_);

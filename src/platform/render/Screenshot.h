@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "platform/render/Image.h"
+#include "platform/render/PictureLibrary.h"
+#include "platform/render/PictureTextures.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -26,7 +28,7 @@ class OffscreenTarget {
     // A side outside 1..maxSide, or SDL refusing, logs an error and leaves
     // the target without a renderer.
     OffscreenTarget(int width, int height);
-    // Drops the renderer's picture textures before the renderer goes.
+    // Drops its picture textures before the renderer goes.
     ~OffscreenTarget();
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
@@ -36,6 +38,8 @@ class OffscreenTarget {
     SDL_Renderer* renderer() const { return renderer_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    // The game's pictures as textures on this renderer, for drawing the world.
+    PictureTextures& pictures() { return pictures_; }
 
     // Carries out everything drawn so far.
     void flush();
@@ -49,6 +53,7 @@ class OffscreenTarget {
     int height_ = 0;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    PictureTextures pictures_{PictureLibrary::shared()};
 };
 
 }  // namespace platform

@@ -38,7 +38,7 @@ FrameScratch& scratch() {
 
 }  // namespace
 
-void drawWorld(SDL_Renderer* renderer, Scene& scene) {
+void drawWorld(SDL_Renderer* renderer, PictureTextures& pictures, Scene& scene) {
     if (renderer == nullptr) return;
     FrameScratch& frame = scratch();
     const Screen& screen = scene.services().get<Screen>();
@@ -72,7 +72,7 @@ void drawWorld(SDL_Renderer* renderer, Scene& scene) {
 
     // Plain-colour geometry (trails) blends by the renderer's own mode.
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    WorldView view(renderer, *camera, frame.batch, scene.time().time);
+    WorldView view(renderer, pictures, *camera, frame.batch, scene.time().time);
     for (const Queued& q : frame.queue) q.drawable->draw(view);
     frame.batch.flush();
 }

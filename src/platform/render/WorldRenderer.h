@@ -9,8 +9,10 @@ struct SDL_Renderer;
 
 namespace platform {
 
+class PictureTextures;
 class Scene;
 
-void drawWorld(SDL_Renderer* renderer, Scene& scene);
+// `pictures` are the textures made on `renderer`, kept by its owner.
+void drawWorld(SDL_Renderer* renderer, PictureTextures& pictures, Scene& scene);
 
 }  // namespace platform

@@ -9,9 +9,10 @@
 
 namespace platform {
 
-WorldView::WorldView(SDL_Renderer* renderer, const Camera& camera, DrawBatch& batch,
-                     double gameTime)
+WorldView::WorldView(SDL_Renderer* renderer, PictureTextures& pictures, const Camera& camera,
+                     DrawBatch& batch, double gameTime)
     : renderer_(renderer),
+      pictures_(pictures),
       batch_(batch),
       gameTime_(gameTime),
       centre_(camera.centre()),
@@ -20,7 +21,7 @@ WorldView::WorldView(SDL_Renderer* renderer, const Camera& camera, DrawBatch& ba
       originY_(static_cast<float>(camera.services().get<Screen>().height) * 0.5f) {}
 
 SDL_Texture* WorldView::texture(std::string_view picture) const {
-    return PictureTextures::shared().texture(renderer_, picture);
+    return pictures_.texture(renderer_, picture);
 }
 
 const Image* WorldView::image(std::string_view picture) const {

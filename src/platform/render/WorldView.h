@@ -14,11 +14,14 @@
 namespace platform {
 
 class Camera;
+class PictureTextures;
 
 class WorldView {
   public:
-    // `camera` must be valid (see Camera::valid).
-    WorldView(SDL_Renderer* renderer, const Camera& camera, DrawBatch& batch, double gameTime);
+    // `camera` must be valid (see Camera::valid); `pictures` are the
+    // textures made on `renderer`.
+    WorldView(SDL_Renderer* renderer, PictureTextures& pictures, const Camera& camera,
+              DrawBatch& batch, double gameTime);
 
     SDL_FPoint toScreen(Vec2 world) const {
         return {originX_ + (world.x - centre_.x) * scale_,
@@ -36,6 +39,7 @@ class WorldView {
 
   private:
     SDL_Renderer* renderer_;
+    PictureTextures& pictures_;
     DrawBatch& batch_;
     double gameTime_;
     Vec2 centre_;

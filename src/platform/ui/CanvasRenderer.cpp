@@ -1,13 +1,11 @@
 #include "platform/ui/CanvasRenderer.h"
 
 #include "platform/core/Scene.h"
-#include "platform/render/PictureTextures.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGraphic.h"
 #include "platform/ui/CanvasPainter.h"
 #include "platform/ui/CanvasWalk.h"
-#include "platform/ui/TextCache.h"
 
 namespace platform {
 
@@ -34,17 +32,12 @@ class Drawer : public CanvasVisitor {
 
 }  // namespace
 
-void drawCanvas(SDL_Renderer* renderer, Scene& scene) {
+void drawCanvas(SDL_Renderer* renderer, PictureTextures& pictures, TextCache& texts, Scene& scene) {
     if (!renderer) return;
-    CanvasPainter painter(renderer, scene.services().get<Screen>());
+    CanvasPainter painter(renderer, scene.services().get<Screen>(), pictures, texts);
     painter.realTime = scene.time().realTime;
     Drawer drawer(painter);
     walkCanvases(scene, drawer);
-}
-
-void releaseCanvasTextures() {
-    TextCache::shared().releaseTextures();
-    PictureTextures::shared().releaseTextures();
 }
 
 }  // namespace platform

@@ -7,12 +7,12 @@ struct SDL_Renderer;
 
 namespace platform {
 
+class PictureTextures;
 class Scene;
+class TextCache;
 
-void drawCanvas(SDL_Renderer* renderer, Scene& scene);
-
-// Destroys the textures the canvas made on its renderer (texts and pictures).
-// Call before destroying that renderer.
-void releaseCanvasTextures();
+// `pictures` and `texts` are the caches of textures made on `renderer`, kept
+// by its owner and released before the renderer goes.
+void drawCanvas(SDL_Renderer* renderer, PictureTextures& pictures, TextCache& texts, Scene& scene);
 
 }  // namespace platform

@@ -69,11 +69,6 @@ std::size_t TextCache::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
-TextCache& TextCache::shared() {
-    static TextCache cache;
-    return cache;
-}
-
 TextCache::TextCache(std::size_t capacity) : capacity_(std::max<std::size_t>(capacity, 1)) {}
 
 TextTexture TextCache::get(SDL_Renderer* renderer, TTF_Font* font, int pixelSize,

@@ -2,7 +2,8 @@
 // frame costs no new rasterising. The colour is rasterised in, not applied as a
 // tint when copying: a software renderer copies untinted textures several times
 // faster. The least recently used entries go beyond the capacity. Entries
-// belong to one renderer: asking with another drops them all.
+// belong to one renderer: asking with another drops them all. Whoever owns a
+// renderer keeps its cache beside it.
 #pragma once
 
 #include <cstddef>
@@ -33,9 +34,6 @@ struct TextTexture {
 class TextCache {
   public:
     static constexpr std::size_t kDefaultCapacity = 512;
-
-    // The cache the canvas draws with.
-    static TextCache& shared();
 
     explicit TextCache(std::size_t capacity = kDefaultCapacity);
     TextCache(const TextCache&) = delete;

@@ -53,8 +53,8 @@ TextTexture rasteriseText(const CanvasPainter& painter, CanvasFont font, std::st
         return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
     };
     const Rgba8 rgba{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
-    return TextCache::shared().get(painter.renderer(), font.font, font.pixelSize, text, rgba,
-                                   wrapWidth, kLines[column(alignment)]);
+    return painter.texts().get(painter.renderer(), font.font, font.pixelSize, text, rgba, wrapWidth,
+                               kLines[column(alignment)]);
 }
 
 SDL_FRect placeText(int width, int height, const SDL_FRect& area, TextAlignment alignment) {

@@ -48,7 +48,7 @@ void UiImage::draw(CanvasPainter& painter) {
     int textureWidth = 0;
     int textureHeight = 0;
     if (!picture.empty()) {
-        texture = PictureTextures::shared().texture(painter.renderer(), picture);
+        texture = painter.pictures().texture(painter.renderer(), picture);
         if (!texture ||
             SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0) {
             return;

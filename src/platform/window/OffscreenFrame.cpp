@@ -1,7 +1,6 @@
 #include "platform/window/OffscreenFrame.h"
 
 #include "platform/render/Screenshot.h"
-#include "platform/ui/CanvasRenderer.h"
 #include "platform/window/RendererFrame.h"
 
 namespace platform {
@@ -16,9 +15,9 @@ struct OffscreenFrame::Parts {
 OffscreenFrame::OffscreenFrame(int width, int height)
     : parts_(std::make_unique<Parts>(width, height)) {}
 
-OffscreenFrame::~OffscreenFrame() {
-    releaseCanvasTextures();
-}
+// The frame goes before the target, handing back its textures while their
+// renderer is still there.
+OffscreenFrame::~OffscreenFrame() = default;
 
 bool OffscreenFrame::valid() const {
     return parts_->target.valid();

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "platform/render/PictureTextures.h"
+#include "platform/ui/TextCache.h"
 #include "platform/window/FrameTarget.h"
 
 namespace platform {
@@ -11,14 +13,20 @@ namespace platform {
 class RendererFrame final : public FrameTarget {
   public:
     // `renderer` may be nullptr (a target that could not be made): then
-    // nothing is drawn. It must outlive this frame.
-    explicit RendererFrame(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // nothing is drawn. It must outlive this frame, which keeps the textures
+    // made on it and destroys them when it goes.
+    explicit RendererFrame(SDL_Renderer* renderer);
+    RendererFrame(const RendererFrame&) = delete;
+    RendererFrame& operator=(const RendererFrame&) = delete;
+    ~RendererFrame() override;
 
     void drawScene(Scene& scene) override;
     void drawTextPanel(std::string_view line, const TextPanel& panel) override;
 
   private:
     SDL_Renderer* renderer_;
+    PictureTextures pictures_;
+    TextCache texts_;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <span>
 
 #include "platform/core/Log.h"
@@ -13,7 +14,6 @@
 #include "platform/input/PointerMapping.h"
 #include "platform/render/Image.h"
 #include "platform/render/Screenshot.h"
-#include "platform/ui/CanvasRenderer.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/window/RendererFrame.h"
 
@@ -51,7 +51,9 @@ struct Window::Parts {
     bool videoStarted = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    RendererFrame frame{nullptr};
+    // Set when the renderer is made; it holds that renderer's textures, so it
+    // goes before the renderer does.
+    std::optional<RendererFrame> frame{std::in_place, nullptr};
     InputDevices devices;
     PixelSize pixels;
     bool screenshotAsked = false;
@@ -79,7 +81,7 @@ struct Window::Parts {
 Window::Window() : parts_(std::make_unique<Parts>()) {}
 
 Window::~Window() {
-    releaseCanvasTextures();
+    parts_->frame.reset();
     if (parts_->renderer) SDL_DestroyRenderer(parts_->renderer);
     if (parts_->window) SDL_DestroyWindow(parts_->window);
     const bool videoStarted = parts_->videoStarted;
@@ -109,7 +111,7 @@ bool Window::open(std::string_view title, int width, int height) {
         return false;
     }
     SDL_SetRenderDrawBlendMode(p.renderer, SDL_BLENDMODE_BLEND);
-    p.frame = RendererFrame(p.renderer);
+    p.frame.emplace(p.renderer);
     return true;
 }
 
@@ -178,7 +180,7 @@ void Window::setTextInput(bool wanted) {
 }
 
 FrameTarget& Window::frame() {
-    return parts_->frame;
+    return *parts_->frame;
 }
 
 bool Window::savePng(const std::filesystem::path& path) {

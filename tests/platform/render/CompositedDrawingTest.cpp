@@ -42,7 +42,7 @@ class SdlTarget {
     }
     ~SdlTarget() {
         if (renderer_ != nullptr) {
-            PictureTextures::shared().releaseTextures(renderer_);
+            pictures_.releaseTextures();
             SDL_DestroyRenderer(renderer_);
         }
         if (surface_ != nullptr) SDL_FreeSurface(surface_);
@@ -52,10 +52,12 @@ class SdlTarget {
 
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Surface* surface() const { return surface_; }
+    PictureTextures& pictures() { return pictures_; }
 
   private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    PictureTextures pictures_{PictureLibrary::shared()};
 };
 
 // An 8 x 4 picture: four quadrants of different colours, one of them half
@@ -212,12 +214,12 @@ TEST(CompositedDrawing, OffscreenTargetsAreRegisteredForTheirLifetime) {
 
 // The stage's world composited, against `reference` drawn by SDL's software
 // renderer: the same picture, give or take a pixel at the edges.
-void expectLikeSdl(Stage& stage, const std::function<void(SDL_Renderer*)>& reference,
+void expectLikeSdl(Stage& stage, const std::function<void(SdlTarget&)>& reference,
                    const std::string& label, int tolerance = 3) {
     OffscreenTarget composited(kWidth, kHeight);
     SdlTarget sdl;
-    drawWorld(composited.renderer(), stage.world.scene());
-    reference(sdl.renderer());
+    drawWorld(composited.renderer(), composited.pictures(), stage.world.scene());
+    reference(sdl);
     const std::vector<Uint32> mine = pixelsOf(composited);
     const std::vector<Uint32> theirs = pixelsOf(sdl);
     const SDL_Color sky = toSdlColor(kSky);
@@ -261,13 +263,13 @@ TEST(CompositedDrawing, LooksLikeSdlPictureCopiesForTurnedTintedAndMirroredSprit
         s.gameObject().transform().setLocalScale({c.scaleX, 1.0f, 1.0f});
         // SDL's picture copy, which turns, mirrors and tints the picture
         // itself (its turned geometry puts texel edges elsewhere).
-        const auto copy = [&](SDL_Renderer* renderer) {
+        const auto copy = [&](SdlTarget& target) {
             DrawBatch batch;
-            batch.begin(renderer, kWidth, kHeight);
+            batch.begin(target.renderer(), kWidth, kHeight);
             batch.clear(toSdlColor(kSky));
             const int flip = ((c.flipX != (c.scaleX < 0.0f)) ? SDL_FLIP_HORIZONTAL : 0) |
                              (c.flipY ? SDL_FLIP_VERTICAL : 0);
-            batch.copy(PictureTextures::shared().texture(renderer, picture),
+            batch.copy(target.pictures().texture(target.renderer(), picture),
                        {100.0f + at.x * 10.0f, 50.0f - at.y * 10.0f},
                        {size.x * 10.0f, size.y * 10.0f}, -c.degrees,
                        static_cast<SDL_RendererFlip>(flip), toSdlColor(c.tint));
@@ -322,7 +324,10 @@ TEST(CompositedDrawing, LooksLikeSdlForParticles) {
         }
         stage.world.frames(1);
         expectLikeSdl(
-            stage, [&](SDL_Renderer* renderer) { drawWorld(renderer, stage.world.scene()); },
+            stage,
+            [&](SdlTarget& target) {
+                drawWorld(target.renderer(), target.pictures(), stage.world.scene());
+            },
             c.label, c.tolerance);
     }
 }
@@ -348,8 +353,8 @@ TEST(CompositedDrawing, TrailsStayBetweenTheSpritesTheySortBetween) {
 
     OffscreenTarget composited(kWidth, kHeight);
     SdlTarget sdl;
-    drawWorld(composited.renderer(), stage.world.scene());
-    drawWorld(sdl.renderer(), stage.world.scene());
+    drawWorld(composited.renderer(), composited.pictures(), stage.world.scene());
+    drawWorld(sdl.renderer(), sdl.pictures(), stage.world.scene());
     for (const auto& [label, pixels] :
          {std::pair{"composited", pixelsOf(composited)}, std::pair{"SDL", pixelsOf(sdl)}}) {
         // The trail over the red sprite, the green one over the trail.

@@ -115,7 +115,7 @@ TEST(ParticleEmitter, ParticlesFlyInWorldSpaceUnderGravity) {
     s.emitter->gameObject().transform().setPosition(Vec2{4.0f, 4.0f});
     s.world.frames(30);
     // Half a second: x = -2 * 0.5 = -1, y = -0.5 * 4 * 0.25 = -0.5 (within a frame's step).
-    drawWorld(target.renderer(), s.world.scene());
+    drawWorld(target.renderer(), target.pictures(), s.world.scene());
     const Vec2 expected = camera.worldToScreen({-1.0f, -0.5f});
     EXPECT_GT(target.pixel(static_cast<int>(expected.x), static_cast<int>(expected.y)).r, 200);
     const Vec2 origin = camera.worldToScreen({0.0f, 0.0f});

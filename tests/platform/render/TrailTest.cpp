@@ -85,7 +85,7 @@ struct DrawnStreak : Streak {
         world.frames(50);
     }
     Rgba8 at(Vec2 world) {
-        drawWorld(target.renderer(), this->world.scene());
+        drawWorld(target.renderer(), target.pictures(), this->world.scene());
         const auto* camera = Camera::main(this->world.scene());
         const Vec2 p = camera->worldToScreen(world);
         return target.pixel(static_cast<int>(p.x), static_cast<int>(p.y));

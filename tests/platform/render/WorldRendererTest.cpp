@@ -48,7 +48,7 @@ struct Stage {
     }
 
     void draw() {
-        drawWorld(target.renderer(), world.scene());
+        drawWorld(target.renderer(), target.pictures(), world.scene());
         target.flush();
     }
 };

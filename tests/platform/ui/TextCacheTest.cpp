@@ -21,7 +21,7 @@ TEST(TextCache, ALabelShowingTheSameTextRasterisesOnce) {
     auto& label = ui_test::makeWidget(world.scene(), "score", canvas, {10, 10}, {300, 60})
                       .addComponent<Text>();
     label.text = "Score 12";
-    TextCache& cache = TextCache::shared();
+    TextCache& cache = screen.texts;
 
     struct Step {
         const char* what;

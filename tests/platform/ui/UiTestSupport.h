@@ -7,15 +7,21 @@
 #include <functional>
 
 #include "platform/core/Scene.h"
+#include "platform/render/PictureLibrary.h"
+#include "platform/render/PictureTextures.h"
 #include "platform/ui/CanvasRenderer.h"
+#include "platform/ui/TextCache.h"
 #include "platform/ui/UiWidgets.h"
 
 namespace ui_test {
 
-// A software renderer drawing into memory, the size of the engine's screen.
+// A software renderer drawing into memory, the size of the engine's screen,
+// with the canvas' textures made on it.
 struct Offscreen {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
+    platform::PictureTextures pictures{platform::PictureLibrary::shared()};
+    platform::TextCache texts;
 
     Offscreen(int width, int height) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -23,7 +29,8 @@ struct Offscreen {
         clear();
     }
     ~Offscreen() {
-        platform::releaseCanvasTextures();
+        pictures.releaseTextures();
+        texts.releaseTextures();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
     }
@@ -37,7 +44,7 @@ struct Offscreen {
     }
     void draw(platform::Scene& scene) {
         clear();
-        platform::drawCanvas(renderer, scene);
+        platform::drawCanvas(renderer, pictures, texts, scene);
         SDL_RenderFlush(renderer);
     }
     SDL_Color pixel(int x, int y) const {

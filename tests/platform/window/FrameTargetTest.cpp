@@ -21,7 +21,6 @@ constexpr TextPanel kPanel{.fontFamily = "DejaVu Sans Mono",
 struct Target {
     OffscreenTarget target{400, 100};
     RendererFrame frame{target.renderer()};
-    ~Target() { releaseCanvasTextures(); }
 
     int count(int x0, int y0, int x1, int y1, Rgba8 colour) {
         int n = 0;
