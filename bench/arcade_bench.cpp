@@ -11,10 +11,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/PictureLibrary.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/WorldRenderer.h"
+#include "platform/ui/CanvasCaches.h"
 #include "platform/ui/CanvasRenderer.h"
-#include "platform/ui/TextCache.h"
 #include "player/Playercontroller.h"
 #include "scenes/SceneCatalog.h"
 
@@ -31,7 +32,7 @@ constexpr int kWarmUpFrames = 600;
 struct ArcadeRun {
     Engine engine;
     OffscreenTarget target{kWidth, kHeight};
-    TextCache texts;
+    CanvasCaches caches{PictureLibrary::shared()};
     bool draw = false;
     int frame = 0;
 
@@ -52,8 +53,8 @@ struct ArcadeRun {
         };
         engine.drawPhase = [this] {
             if (!draw) return;
-            drawWorld(target.renderer(), target.pictures(), engine.scene());
-            drawCanvas(target.renderer(), target.pictures(), texts, engine.scene());
+            drawWorld(target.renderer(), caches.pictures, engine.scene());
+            drawCanvas(target.renderer(), caches, engine.scene());
             target.flush();
         };
         for (int i = 0; i < kWarmUpFrames; ++i) step();

@@ -24,10 +24,10 @@
 #include "platform/render/Trail.h"
 #include "platform/render/WorldRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasCaches.h"
 #include "platform/ui/CanvasRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/TextCache.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ void addPictures() {
 struct BusyWorld {
     Engine engine;
     OffscreenTarget target{kWidth, kHeight};
-    TextCache texts;
+    CanvasCaches caches{PictureLibrary::shared()};
 
     BusyWorld() {
         Log::setEcho(false);
@@ -121,8 +121,8 @@ struct BusyWorld {
         engine.registerScene("Bench", [](Scene& scene) { build(scene); });
         engine.startScene("Bench");
         engine.drawPhase = [this] {
-            drawWorld(target.renderer(), target.pictures(), engine.scene());
-            drawCanvas(target.renderer(), target.pictures(), texts, engine.scene());
+            drawWorld(target.renderer(), caches.pictures, engine.scene());
+            drawCanvas(target.renderer(), caches, engine.scene());
             target.flush();
         };
         for (int i = 0; i < kWarmUpFrames; ++i) engine.runFrame(kFrame);
@@ -194,7 +194,7 @@ struct BusyWorld {
 
 void BM_WorldFrame(benchmark::State& state) {
     BusyWorld world;
-    auto& cache = world.texts;
+    auto& cache = world.caches.texts;
     const auto hitsBefore = cache.hits;
     const auto missesBefore = cache.misses;
     for (auto _ : state) world.engine.runFrame(kFrame);

@@ -24,11 +24,9 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
 
 }  // namespace
 
-CanvasPainter::CanvasPainter(SDL_Renderer* renderer, const Screen& screen,
-                             PictureTextures& pictures, TextCache& texts)
+CanvasPainter::CanvasPainter(SDL_Renderer* renderer, const Screen& screen, CanvasCaches& caches)
     : renderer_(renderer),
-      pictures_(pictures),
-      texts_(texts),
+      caches_(caches),
       pixelsPerUnit_(static_cast<float>(screen.width) / Canvas::kWidth),
       origin_{0.0f, static_cast<float>(screen.height)} {
     hadClip_ = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;

@@ -13,8 +13,7 @@
 
 namespace platform {
 
-class PictureTextures;
-class TextCache;
+struct CanvasCaches;
 struct Screen;
 
 // The tint that leaves a texture as it is (and keeps software copies fast).
@@ -23,16 +22,14 @@ inline constexpr Color kUntinted{1.0f, 1.0f, 1.0f, 1.0f};
 class CanvasPainter {
   public:
     // Keeps the renderer's clipping as it was before; restored on destruction.
-    // `pictures` and `texts` are the caches of textures made on `renderer`.
-    CanvasPainter(SDL_Renderer* renderer, const Screen& screen, PictureTextures& pictures,
-                  TextCache& texts);
+    // `caches` hold what is made for `renderer` (textures, fonts).
+    CanvasPainter(SDL_Renderer* renderer, const Screen& screen, CanvasCaches& caches);
     CanvasPainter(const CanvasPainter&) = delete;
     CanvasPainter& operator=(const CanvasPainter&) = delete;
     ~CanvasPainter();
 
     SDL_Renderer* renderer() const { return renderer_; }
-    PictureTextures& pictures() const { return pictures_; }
-    TextCache& texts() const { return texts_; }
+    CanvasCaches& caches() const { return caches_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     // Real seconds since the engine started, for blinking carets.
     double realTime = 0.0;
@@ -62,8 +59,7 @@ class CanvasPainter {
     void applyClip();
 
     SDL_Renderer* renderer_;
-    PictureTextures& pictures_;
-    TextCache& texts_;
+    CanvasCaches& caches_;
     float pixelsPerUnit_;
     Vec2 origin_;
     bool hadClip_ = false;

@@ -32,9 +32,9 @@ class Drawer : public CanvasVisitor {
 
 }  // namespace
 
-void drawCanvas(SDL_Renderer* renderer, PictureTextures& pictures, TextCache& texts, Scene& scene) {
+void drawCanvas(SDL_Renderer* renderer, CanvasCaches& caches, Scene& scene) {
     if (!renderer) return;
-    CanvasPainter painter(renderer, scene.services().get<Screen>(), pictures, texts);
+    CanvasPainter painter(renderer, scene.services().get<Screen>(), caches);
     painter.realTime = scene.time().realTime;
     Drawer drawer(painter);
     walkCanvases(scene, drawer);

@@ -7,12 +7,10 @@ struct SDL_Renderer;
 
 namespace platform {
 
-class PictureTextures;
+struct CanvasCaches;
 class Scene;
-class TextCache;
 
-// `pictures` and `texts` are the caches of textures made on `renderer`, kept
-// by its owner and released before the renderer goes.
-void drawCanvas(SDL_Renderer* renderer, PictureTextures& pictures, TextCache& texts, Scene& scene);
+// `caches` hold what is made for `renderer`; see CanvasCaches.
+void drawCanvas(SDL_Renderer* renderer, CanvasCaches& caches, Scene& scene);
 
 }  // namespace platform

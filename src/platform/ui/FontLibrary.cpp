@@ -70,11 +70,6 @@ bool fontRendererReady() {
 
 }  // namespace
 
-FontLibrary& FontLibrary::shared() {
-    static FontLibrary library;
-    return library;
-}
-
 FontLibrary::~FontLibrary() {
     // After TTF_Quit() the fonts are gone with the library; closing them then
     // would touch freed memory.

@@ -1,6 +1,8 @@
 // Fonts by family name: fontconfig finds the file, SDL_ttf opens it once per
 // pixel size. A family that is not installed is drawn with a fallback (named
-// in one error line); with no font at all, text is not drawn.
+// in one error line); with no font at all, text is not drawn. Each renderer's
+// owner keeps one with its text textures (see CanvasCaches), which are keyed by
+// the fonts it opened.
 #pragma once
 
 #include <cstdint>
@@ -27,8 +29,6 @@ class FontLibrary {
     // Sizes outside this range are refused (nullptr): below 1 there is nothing to
     // see, above it a single glyph outgrows what a texture may hold.
     static constexpr int kMaxPixelSize = 1024;
-
-    static FontLibrary& shared();
 
     FontLibrary() = default;
     FontLibrary(const FontLibrary&) = delete;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/CanvasCaches.h"
 #include "platform/ui/CanvasPainter.h"
-#include "platform/ui/FontLibrary.h"
 #include "platform/ui/Utf8.h"
 
 #include <SDL_ttf.h>
@@ -28,7 +28,7 @@ CanvasFont canvasFont(const CanvasPainter& painter, std::string_view family, flo
     const long pixels = std::lround(fontSize * painter.pixelsPerUnit());
     if (pixels < 1 || pixels > FontLibrary::kMaxPixelSize) return {};
     const int size = static_cast<int>(pixels);
-    TTF_Font* font = FontLibrary::shared().font(family, size);
+    TTF_Font* font = painter.caches().fonts.font(family, size);
     // A name typed in Chinese on an English label: the Chinese font has Latin
     // letters too, so the whole text switches to it rather than showing boxes.
     bool missing = false;
@@ -38,7 +38,7 @@ CanvasFont canvasFont(const CanvasPainter& painter, std::string_view family, flo
         });
     }
     if (missing) {
-        if (TTF_Font* wide = FontLibrary::shared().font(fontFamilyForLanguage("zh"), size)) {
+        if (TTF_Font* wide = painter.caches().fonts.font(fontFamilyForLanguage("zh"), size)) {
             return {wide, size};
         }
     }
@@ -53,8 +53,8 @@ TextTexture rasteriseText(const CanvasPainter& painter, CanvasFont font, std::st
         return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
     };
     const Rgba8 rgba{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
-    return painter.texts().get(painter.renderer(), font.font, font.pixelSize, text, rgba, wrapWidth,
-                               kLines[column(alignment)]);
+    return painter.caches().texts.get(painter.renderer(), font.font, font.pixelSize, text, rgba,
+                                      wrapWidth, kLines[column(alignment)]);
 }
 
 SDL_FRect placeText(int width, int height, const SDL_FRect& area, TextAlignment alignment) {

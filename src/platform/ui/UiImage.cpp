@@ -5,8 +5,8 @@
 
 #include "platform/core/Description.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/PictureTextures.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasCaches.h"
 #include "platform/ui/CanvasPainter.h"
 #include "platform/ui/RectTransform.h"
 
@@ -48,7 +48,7 @@ void UiImage::draw(CanvasPainter& painter) {
     int textureWidth = 0;
     int textureHeight = 0;
     if (!picture.empty()) {
-        texture = painter.pictures().texture(painter.renderer(), picture);
+        texture = painter.caches().pictures.texture(painter.renderer(), picture);
         if (!texture ||
             SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0) {
             return;

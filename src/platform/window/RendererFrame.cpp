@@ -3,29 +3,27 @@
 #include "platform/render/PictureLibrary.h"
 #include "platform/render/WorldRenderer.h"
 #include "platform/ui/CanvasRenderer.h"
-#include "platform/ui/FontLibrary.h"
 
 namespace platform {
 
 RendererFrame::RendererFrame(SDL_Renderer* renderer)
-    : renderer_(renderer), pictures_(PictureLibrary::shared()) {}
+    : renderer_(renderer), caches_(PictureLibrary::shared()) {}
 
 RendererFrame::~RendererFrame() {
-    pictures_.releaseTextures();
-    texts_.releaseTextures();
+    caches_.releaseTextures();
 }
 
 void RendererFrame::drawScene(Scene& scene) {
     if (!renderer_) return;
-    drawWorld(renderer_, pictures_, scene);
-    drawCanvas(renderer_, pictures_, texts_, scene);
+    drawWorld(renderer_, caches_.pictures, scene);
+    drawCanvas(renderer_, caches_, scene);
 }
 
 void RendererFrame::drawTextPanel(std::string_view line, const TextPanel& panel) {
     if (!renderer_) return;
-    TTF_Font* font = FontLibrary::shared().font(panel.fontFamily, panel.pixelSize);
+    TTF_Font* font = caches_.fonts.font(panel.fontFamily, panel.pixelSize);
     if (!font) return;
-    const auto text = texts_.get(renderer_, font, panel.pixelSize, line, panel.text);
+    const auto text = caches_.texts.get(renderer_, font, panel.pixelSize, line, panel.text);
     if (!text.texture) return;
     const int m = panel.margin;
     const SDL_Rect back{m, m, text.width + 2 * m, text.height + m};

@@ -4,8 +4,7 @@
 
 #include <SDL.h>
 
-#include "platform/render/PictureTextures.h"
-#include "platform/ui/TextCache.h"
+#include "platform/ui/CanvasCaches.h"
 #include "platform/window/FrameTarget.h"
 
 namespace platform {
@@ -25,8 +24,7 @@ class RendererFrame final : public FrameTarget {
 
   private:
     SDL_Renderer* renderer_;
-    PictureTextures pictures_;
-    TextCache texts_;
+    CanvasCaches caches_;
 };
 
 }  // namespace platform

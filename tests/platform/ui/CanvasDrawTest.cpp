@@ -186,7 +186,7 @@ TEST(CanvasDraw, ChineseTextIsDrawnWithTheChineseFont) {
     label.fontSize = 80;
     label.alignment = TextAlignment::MiddleCentre;
     EXPECT_EQ(label.family(), "WenQuanYi Micro Hei");
-    ASSERT_EQ(FontLibrary::shared().face(label.family())->family, "WenQuanYi Micro Hei");
+    ASSERT_EQ(stage.screen.caches.fonts.face(label.family())->family, "WenQuanYi Micro Hei");
     stage.draw();
     const int withChineseFont = stage.litAll();
     EXPECT_GT(withChineseFont, 300);

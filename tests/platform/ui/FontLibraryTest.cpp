@@ -9,15 +9,16 @@
 using namespace platform;
 
 TEST(FontLibrary, TheGameFamiliesAreFoundByName) {
+    FontLibrary library;
     for (const char* language : {"en", "zh"}) {
         const std::string_view family = fontFamilyForLanguage(language);
-        const auto& face = FontLibrary::shared().face(family);
+        const auto& face = library.face(family);
         ASSERT_TRUE(face.has_value()) << family;
         EXPECT_EQ(face->family, family);
-        TTF_Font* font = FontLibrary::shared().font(family, 20);
+        TTF_Font* font = library.font(family, 20);
         ASSERT_NE(font, nullptr) << family;
-        EXPECT_EQ(FontLibrary::shared().font(family, 20), font);  // opened once
-        EXPECT_NE(FontLibrary::shared().font(family, 21), font);
+        EXPECT_EQ(library.font(family, 20), font);  // opened once
+        EXPECT_NE(library.font(family, 21), font);
     }
     EXPECT_EQ(fontFamilyForLanguage("zh"), "WenQuanYi Micro Hei");
     EXPECT_EQ(fontFamilyForLanguage("en"), "Comfortaa");
@@ -41,7 +42,8 @@ TEST(FontLibrary, AMissingFamilyFallsBackWithOneErrorLine) {
 }
 
 TEST(FontLibrary, SizesOutsideTheRangeGiveNoFont) {
+    FontLibrary library;
     for (const int size : {0, -3, FontLibrary::kMaxPixelSize + 1}) {
-        EXPECT_EQ(FontLibrary::shared().font("Comfortaa", size), nullptr) << size;
+        EXPECT_EQ(library.font("Comfortaa", size), nullptr) << size;
     }
 }

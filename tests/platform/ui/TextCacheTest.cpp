@@ -21,7 +21,7 @@ TEST(TextCache, ALabelShowingTheSameTextRasterisesOnce) {
     auto& label = ui_test::makeWidget(world.scene(), "score", canvas, {10, 10}, {300, 60})
                       .addComponent<Text>();
     label.text = "Score 12";
-    TextCache& cache = screen.texts;
+    TextCache& cache = screen.caches.texts;
 
     struct Step {
         const char* what;
@@ -68,7 +68,8 @@ TEST(TextCache, ALabelShowingTheSameTextRasterisesOnce) {
 
 TEST(TextCache, KeepsOnlyTheMostRecentlyUsedEntries) {
     ui_test::Offscreen screen(64, 64);
-    TTF_Font* font = FontLibrary::shared().font("Comfortaa", 12);
+    FontLibrary fonts;
+    TTF_Font* font = fonts.font("Comfortaa", 12);
     ASSERT_NE(font, nullptr);
     TextCache cache(2);
     const auto get = [&](const char* text) {

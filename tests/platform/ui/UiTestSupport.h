@@ -8,9 +8,8 @@
 
 #include "platform/core/Scene.h"
 #include "platform/render/PictureLibrary.h"
-#include "platform/render/PictureTextures.h"
+#include "platform/ui/CanvasCaches.h"
 #include "platform/ui/CanvasRenderer.h"
-#include "platform/ui/TextCache.h"
 #include "platform/ui/UiWidgets.h"
 
 namespace ui_test {
@@ -20,8 +19,7 @@ namespace ui_test {
 struct Offscreen {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
-    platform::PictureTextures pictures{platform::PictureLibrary::shared()};
-    platform::TextCache texts;
+    platform::CanvasCaches caches{platform::PictureLibrary::shared()};
 
     Offscreen(int width, int height) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -29,8 +27,7 @@ struct Offscreen {
         clear();
     }
     ~Offscreen() {
-        pictures.releaseTextures();
-        texts.releaseTextures();
+        caches.releaseTextures();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
     }
@@ -44,7 +41,7 @@ struct Offscreen {
     }
     void draw(platform::Scene& scene) {
         clear();
-        platform::drawCanvas(renderer, pictures, texts, scene);
+        platform::drawCanvas(renderer, caches, scene);
         SDL_RenderFlush(renderer);
     }
     SDL_Color pixel(int x, int y) const {
