@@ -1,6 +1,6 @@
 // The sub-systems a scene's components may reach, looked up by type. The
-// engine registers the ones it owns (clocks, store, input, audio, screen, art
-// and text caches ...) once, before any scene exists, so the folders below
+// engine registers the ones it owns (clocks, store, input, audio, screen,
+// keyboard focus ...) once, before any scene exists, so the folders below
 // the engine use them without knowing the engine. Registration does not own:
 // every service outlives the scenes that look it up.
 #pragma once

@@ -129,3 +129,19 @@ TEST(InputField, EnterTextEndsTheEditOnceAndRespectsTheLimit) {
     form.tap(700, 20);
     EXPECT_EQ(form.ended.size(), 1u);
 }
+
+TEST(InputField, EachEngineHasItsOwnFocus) {
+    Form first;
+    Form second;
+    first.tap(150, 320);
+    ASSERT_TRUE(first.left->focused());
+    EXPECT_FALSE(second.keys().wantsTextInput());
+    second.keys().typeText("x");
+    EXPECT_EQ(first.left->text, "");
+
+    // A press in the other game does not end this one's edit.
+    second.tap(450, 320);
+    EXPECT_TRUE(first.left->focused());
+    EXPECT_TRUE(second.right->focused());
+    EXPECT_TRUE(first.ended.empty());
+}
