@@ -22,7 +22,9 @@ std::optional<HouseAdOffer> houseAdOffer(const platform::PreferenceStore& prefs,
         const std::string flags = p < bought.size() ? bought[p] : std::string();
         for (std::size_t s = 0; s < planes[p].skins.size(); ++s) {
             const bool owned = s < flags.size() && flags[s] == '1';
-            if (!owned) offers.push_back({planes[p].skins[s].name, planes[p].skins[s].price});
+            // A free skin is everybody's from the start, nothing to sell.
+            if (!owned && planes[p].skins[s].price > 0)
+                offers.push_back({planes[p].skins[s].name, planes[p].skins[s].price});
         }
     }
     if (offers.empty()) return std::nullopt;

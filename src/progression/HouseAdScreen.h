@@ -28,7 +28,7 @@ struct HouseAdOffer {
 
 // The `turn`-th of the shop's skins the saved layout ("BoughtPlanes") does not
 // mark owned, counting round; nothing once the player owns them all. Event
-// planes are granted, never sold, so they are never offered.
+// planes are granted and free skins given, never sold, so neither is offered.
 std::optional<HouseAdOffer> houseAdOffer(const platform::PreferenceStore& prefs, std::size_t turn);
 
 class HouseAdScreen : public platform::Behaviour {

@@ -16,10 +16,10 @@ namespace palette = art::palette;
 
 namespace {
 
-// The banner's strip: the usual banner shape, as wide as a phone in
-// portrait, at the canvas's bottom edge. Screens that show it keep their
+// The banner's strip: the usual full-banner shape, at the canvas's bottom
+// edge. Screens that show it keep their
 // buttons above kBannerSize.y.
-constexpr Vec2 kBannerSize{320.0f, 50.0f};
+constexpr Vec2 kBannerSize{468.0f, 50.0f};
 constexpr Vec2 kCardSize{560.0f, 330.0f};
 // The plane's picture keeps the art's width to height.
 constexpr Vec2 kPictureSize{300.0f, 146.0f};
@@ -82,7 +82,7 @@ void buildAdLayer(Scene& scene) {
     auto& banner =
         image(scene, canvas, "Banner", Placement::at({0.5f, 0.0f}, {0.0f, 0.0f}, kBannerSize),
               "ui/panel", palette::sun);
-    translatedLabel(scene, banner.gameObject(), "BannerText", Placement::fill(), "Banner", 22.0f,
+    translatedLabel(scene, banner.gameObject(), "BannerText", Placement::fill(), "Banner", 20.0f,
                     palette::ink);
     screen.banner = banner.gameObject();
     buildHouseAd(scene, canvas, screen);

@@ -260,6 +260,10 @@ void buildMenuScene(Scene& scene) {
                                   Placement::at({0.0f, 1.0f}, {24.0f, -100.0f}, {150.0f, 56.0f}),
                                   "ui/panel", palette::sun, "Gift", 26.0f);
     caption(gift).color = palette::ink;
+    image(scene, gift.gameObject(), "Icon",
+          Placement::at({0.0f, 0.5f}, {8.0f, 0.0f}, {40.0f, 40.0f}),
+          std::string(art::names::giftChest))
+        .preserveAspect = true;
     GameObject* giftPage = giftPanel.parent();
     gift.onClick.add([&record, &main, giftPage] {
         main.setActive(false);
