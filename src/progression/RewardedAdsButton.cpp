@@ -33,10 +33,12 @@ void RewardedAdsButton::start() {
 
 void RewardedAdsButton::update() {
     const RewardedRun* player = run();
-    if (player && player->rewardUsed()) {
-        platform::show(continueButton, false);
-        platform::show(doubleCoinsButton, false);
-    }
+    if (player && player->rewardUsed()) hideButtons();
+}
+
+void RewardedAdsButton::hideButtons() {
+    platform::show(continueButton, false);
+    platform::show(doubleCoinsButton, false);
 }
 
 void RewardedAdsButton::onDetach() {
@@ -93,6 +95,7 @@ void RewardedAdsButton::DoubleCoins() {
         }
     }
     player->markRewardUsed();
+    hideButtons();
 }
 
 void RewardedAdsButton::ContinueGameFunction() {
@@ -105,6 +108,9 @@ void RewardedAdsButton::ContinueGameFunction() {
     Log::info("continue game");
     Log::info(std::string("is double coins: ") + (isDoubleCoins ? "True" : "False"));
     player->continueRun();
+    // At once: the screen hides with the continue, and must not bring the
+    // buttons back for a frame at the next game over.
+    hideButtons();
 }
 
 void RewardedAdsButton::describe(platform::Description& out) const {

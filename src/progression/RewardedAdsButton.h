@@ -56,6 +56,7 @@ class RewardedAdsButton : public platform::Behaviour, public platform::AdListene
   private:
     RewardedRun* run() const;
     void setInteractable(bool ready);
+    void hideButtons();
 };
 
 }  // namespace progression

@@ -56,6 +56,9 @@ struct Rewards : testing_support::Arcade {
         pc().score = score;
         pc().selfDestruct();
         frames(2);
+        landCoins();
+    }
+    void landCoins() {
         for (int i = 0; i < 900 && countOf<scoring::coin>(world.scene()) > 0; ++i) frames(1);
     }
     void waitForTheVideo() {
@@ -103,8 +106,12 @@ TEST(RewardedContinue,
     EXPECT_EQ(countOf<enemies::Missilephysics>(scene), 0);
     EXPECT_EQ(countOf<enemies::Planephysics>(scene), 0);
 
-    arcade.dieAt(25);
+    pc.score = 25;
+    pc.selfDestruct();
+    arcade.frames(1);
     EXPECT_TRUE(pc.gameoverobjects->activeSelf());
+    EXPECT_FALSE(arcade.shown(names::kContinueButton)) << "not even for the first frame";
+    arcade.landCoins();
     EXPECT_EQ(read(arcade.world.engine.prefs(), shared::keys::money), moneyBefore + 15);
     EXPECT_FALSE(arcade.shown(names::kContinueButton));
     EXPECT_FALSE(arcade.shown(names::kDoubleCoinsButton));
@@ -124,9 +131,7 @@ TEST(RewardedContinue, DoubleCoinsPaysTheScoreAgainShowsTheBannerAndEndsTheOffer
         EXPECT_FALSE(arcade.shown(names::kContinueButton)) << score;
         EXPECT_FALSE(arcade.shown(names::kDoubleCoinsButton)) << score;
         EXPECT_LT(arcade.pc().health, 0.0f) << "the run stays over";
-        for (int i = 0; i < 900 && countOf<scoring::coin>(arcade.world.scene()) > 0; ++i) {
-            arcade.frames(1);
-        }
+        arcade.landCoins();
         EXPECT_EQ(read(arcade.world.engine.prefs(), shared::keys::money), paid + score);
 
         // Leaving the screen takes the banner with it.
