@@ -44,6 +44,8 @@ class GameOverFlow {
     // enemy planes on screen and of every missile, and the next game over
     // pays and asks for the banner again.
     void continueGame(int score);
+    // Launches `count` coins towards the money through coinspawn (the
+    // game-over payout, and a doubling reward's second one).
     void payOutCoins(int count);
 
   private:

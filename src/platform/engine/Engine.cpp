@@ -90,6 +90,7 @@ void Engine::runFrame(double realSeconds) {
     audio_.advance(real);
     // Between frames: the reports may change any object of the scene.
     ads_.advance(real);
+    // A clock set from the command line keeps pace with the frames.
     advanceRunningClock(real);
     input_.endFrame();
     if (!pendingScene_.empty()) {

@@ -52,9 +52,9 @@ class Engine {
     Input& input() { return input_; }
     AudioSystem& audio() { return audio_; }
     Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
     // The one ad service of the game; it outlives every scene.
     AdService& ads() { return ads_; }
-    const Screen& screen() const { return screen_; }
     // Everything above, for the scenes' components; see Services.
     Services& services() { return services_; }
 
