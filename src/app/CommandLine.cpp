@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/device/Clock.h"
+
 namespace app {
 
 namespace {
@@ -17,7 +19,8 @@ std::string usageText() {
            "               [--plane NAME] [--skin NAME] [--frames N [--screenshot FILE]]\n"
            "       skylull --headless --scene NAME --frames N [--seed S] [--prefs FILE]\n"
            "               [--script FILE] [--dump FILE] [--screenshot FILE] [--resources DIR]\n"
-           "               [--plane NAME] [--skin NAME]\n";
+           "               [--plane NAME] [--skin NAME]\n"
+           "  both also take [--ads finish|skip|fail|unready] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n";
 }
 
 std::variant<Options, std::string> parseCommandLine(const std::vector<std::string>& arguments) {
@@ -59,6 +62,16 @@ std::variant<Options, std::string> parseCommandLine(const std::vector<std::strin
             options.skin = value;
         } else if (flag == "--resources") {
             options.resources = value;
+        } else if (flag == "--ads") {
+            const auto forced = platform::forcedAdResultNamed(value);
+            if (!forced) return "--ads takes finish, skip, fail or unready, not \"" + value + "\"";
+            options.ads = *forced;
+        } else if (flag == "--clock") {
+            options.clock = platform::parseLocalDateTime(value);
+            if (!options.clock) {
+                return "--clock takes a local date and time \"YYYY-MM-DD HH:MM:SS\", not \"" +
+                       value + "\"";
+            }
         } else {
             return "unknown argument \"" + flag + "\"";
         }

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/ads/AdService.h"
+
 namespace app {
 
 struct Options {
@@ -25,6 +27,10 @@ struct Options {
     std::filesystem::path resources;
     std::string plane;  // stored as "Plane" before the first scene, when given
     std::string skin;   // stored as "Skin"
+    // The report every ad placement gives instead of the played one.
+    platform::ForcedAdResult ads = platform::ForcedAdResult::None;
+    // The local moment the device clock starts from, in clock ticks.
+    std::optional<std::uint64_t> clock;
 };
 
 // Options, or the message that explains what is wrong with the arguments.

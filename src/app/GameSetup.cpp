@@ -4,6 +4,7 @@
 
 #include "art/ArtCatalog.h"
 #include "platform/core/Log.h"
+#include "platform/device/Clock.h"
 #include "platform/device/Resources.h"
 #include "platform/engine/Engine.h"
 #include "scenes/SceneCatalog.h"
@@ -30,6 +31,11 @@ bool setUpGame(platform::Engine& engine, const Options& options) {
     // Trying a plane or skin without the shop: stored as if chosen there.
     if (!options.plane.empty()) shared::write(engine.prefs(), shared::keys::Plane, options.plane);
     if (!options.skin.empty()) shared::write(engine.prefs(), shared::keys::Skin, options.skin);
+    // A set clock runs on from the given moment with the game's frames.
+    if (options.clock) platform::setRunningClock(*options.clock);
+    engine.ads().force(options.ads);
+    // Nobody is there to close a headless run's video.
+    engine.ads().closesItself = options.headless;
     art::registerArt();
     scenes::registerScenes(engine);
     const std::string first = options.scene.empty() ? scenes::kFirstScene : options.scene;

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "enemies/Missilecontrol.h"
+#include "enemies/Planecontrol.h"
 #include "localization/I18nTextTranslator.h"
 #include "platform/core/Log.h"
+#include "progression/GameOverBanner.h"
 #include "scoring/coinspawn.h"
 #include "shared/PrefKeys.h"
 
@@ -49,6 +52,7 @@ void GameOverFlow::continueGame(int score) {
     show(energybar, true);
     oldScore = score;
     gameovercoinsspawned = false;
+    clearSky();
     resetBannerAdShown();
     continuedGame = true;
 }
@@ -65,6 +69,23 @@ void GameOverFlow::payOutCoins(int count) {
     launcher->spawncoin(count);
 }
 
-void GameOverFlow::showGameOverBanner() {}
+void GameOverFlow::showGameOverBanner() {
+    if (!GameOverBanner) return;
+    if (auto* banner = GameOverBanner->getComponent<progression::GameOverBanner>())
+        banner->showAd();
+}
+
+void GameOverFlow::clearSky() {
+    if (planecontroller) {
+        if (auto* planes = planecontroller->getComponent<enemies::Planecontrol>()) {
+            planes->deleteOnScreenChildren();
+        }
+    }
+    if (missilecontroller) {
+        if (auto* missiles = missilecontroller->getComponent<enemies::Missilecontrol>()) {
+            missiles->deleteAllMissiles();
+        }
+    }
+}
 
 }  // namespace player

@@ -22,7 +22,11 @@ class GameOverFlow {
     platform::Ref<platform::GameObject> coinspawn;
     // Carries the highscore caption's localization::I18nTextTranslator.
     platform::Ref<platform::GameObject> I18nTextmanager;
+    // Carries the progression::GameOverBanner.
     platform::Ref<platform::GameObject> GameOverBanner;
+    // Carry the enemy-plane and missile spawners a continue clears.
+    platform::Ref<platform::GameObject> planecontroller;
+    platform::Ref<platform::GameObject> missilecontroller;
 
     bool gameovercoinsspawned = false;
     // A continue (or a double-coins reward) has been used in this run.
@@ -36,15 +40,18 @@ class GameOverFlow {
     // Lets the next game over ask for the banner again.
     void resetBannerAdShown();
     // The screens' side of a continue at `score`: the game's bars and buttons
-    // come back, only points from here on pay out, and the next game over
+    // come back, only points from here on pay out, the sky is cleared of
+    // enemy planes on screen and of every missile, and the next game over
     // pays and asks for the banner again.
     void continueGame(int score);
+    // Launches `count` coins towards the money through coinspawn (the
+    // game-over payout, and a doubling reward's second one).
+    void payOutCoins(int count);
 
   private:
-    void payOutCoins(int count);
-    // Asked for once per game over in "Arcade"; the advertising banner
-    // comes with the rewards.
+    // Asked for once per game over in "Arcade".
     void showGameOverBanner();
+    void clearSky();
 };
 
 }  // namespace player

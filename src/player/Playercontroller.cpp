@@ -7,6 +7,7 @@
 #include "platform/core/Description.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/FloatingJoystick.h"
 #include "platform/text/FloatText.h"
 #include "player/Cameracontroller.h"
 #include "player/ScreenWrap.h"
@@ -278,6 +279,9 @@ void Playercontroller::continueGame() {
     health = kRevivedHealth;
     energy = kRevivedEnergy;
     time().timeScale = slowdownfactor;
+    if (auto* stick = dynamic_cast<platform::FloatingJoystick*>(joystick.get())) {
+        stick->continueGameJoystickReset();
+    }
     GameOverFlow::continueGame(score);
 }
 

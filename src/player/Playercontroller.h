@@ -29,6 +29,7 @@
 #include "player/MoveSet.h"
 #include "player/PauseMenu.h"
 #include "player/SlowMotion.h"
+#include "progression/RewardedRun.h"
 #include "scoring/PlayerView.h"
 #include "shared/PlaneCatalogue.h"
 
@@ -44,6 +45,7 @@ using platform::Vec2;
 
 class Playercontroller : public platform::Behaviour,
                          public scoring::PlayerView,
+                         public progression::RewardedRun,
                          public FlightModel,
                          public SlowMotion,
                          public GameOverFlow,
@@ -168,7 +170,8 @@ class Playercontroller : public platform::Behaviour,
     // The creative settings closed: the flight takes the tuned keys again.
     void Closedsettings();
     // The player's side of the continue reward: full health and energy, slow
-    // motion, and the game-over flow's continue at the present score.
+    // motion, a centred stick, and the game-over flow's continue at the
+    // present score.
     void continueGame();
     // Points for a kill, and coins into the player's money.
     void addscore(int add) override;
@@ -183,6 +186,13 @@ class Playercontroller : public platform::Behaviour,
     scoring::CameraBounds cameraBounds() const override {
         return {cameraleftbound, camerarightbound, camerabottombound, cameratopbound};
     }
+
+    // What the game-over rewards see.
+    bool rewardUsed() const override { return continuedGame; }
+    void markRewardUsed() override { continuedGame = true; }
+    int runScore() const override { return score; }
+    void continueRun() override { continueGame(); }
+    void payCoins(int count) override { payOutCoins(count); }
 
     void describe(platform::Description& out) const override;
 

@@ -5,6 +5,8 @@
 #include "scenes/UiBuilder.h"
 
 #include "platform/core/Scene.h"
+#include "progression/GameOverBanner.h"
+#include "scenes/AdLayer.h"
 #include "scenes/ArcadeTuning.h"
 #include "scenes/GameScreens.h"
 #include "scenes/MissileSpawner.h"
@@ -38,7 +40,8 @@ void buildArcadeScene(Scene& scene) {
     scoring::Combo& combo = buildComboUi(scene, *hud.canvas, plane);
     enemies::Missilecontrol& missiles = buildMissileSpawner(scene, pc);
     missiles.combocontroller = combo.gameObject();
-    buildPlaneSpawner(scene, pc).combocontroller = combo.gameObject();
+    enemies::Planecontrol& planes = buildPlaneSpawner(scene, pc);
+    planes.combocontroller = combo.gameObject();
     placeArcadeForces(scene, {&plane, &missiles.gameObject(), &combo.gameObject()}, kGroundTop);
     const CoinUi coins = buildCoinUi(scene, *hud.canvas, *screens.coincount);
     pc.coinspawn = coins.launcher->gameObject();
@@ -46,6 +49,13 @@ void buildArcadeScene(Scene& scene) {
     pc.gameoverobjects = screens.gameoverobjects;
     pc.I18nTextmanager = screens.highscoreCaption;
     pc.coincount = screens.coincount;
+    pc.planecontroller = planes.gameObject();
+    pc.missilecontroller = missiles.gameObject();
+    GameObject& banner = scene.createObject("GameOverBanner");
+    banner.addComponent<progression::GameOverBanner>();
+    pc.GameOverBanner = banner;
+    buildRewardButtons(scene, screens, pc, banner);
+    buildAdLayer(scene);
 }
 
 }  // namespace scenes

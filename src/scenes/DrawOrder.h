@@ -52,5 +52,7 @@ inline constexpr int kMarkers = 60;
 // bars under the planes go under the screen's interface (0), so a bar never
 // covers a button.
 inline constexpr int kBarCanvas = -1;
+// The house ad and the banner cover every screen of the game.
+inline constexpr int kAdCanvas = 100;
 
 }  // namespace scenes::order

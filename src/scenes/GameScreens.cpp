@@ -4,6 +4,8 @@
 #include "localization/I18nTextTranslator.h"
 #include "menus/Settingsmenucontroller.h"
 #include "platform/ui/PointerBlocker.h"
+#include "progression/GameOverBanner.h"
+#include "progression/RewardedAdsButton.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/VolumeSettings.h"
 #include "shared/ObjectNames.h"
@@ -18,6 +20,13 @@ namespace {
 constexpr Vec2 kButtonSize{300.0f, 62.0f};
 constexpr float kButtonGap = 74.0f;
 constexpr float kButtonText = 30.0f;
+// The game-over screen's buttons go in two rows of two, the rewards over
+// restart and menu, so the lower row stays clear of the banner strip along
+// the bottom edge.
+constexpr float kOverColumn = 160.0f;
+constexpr Vec2 kOverButtonSize{300.0f, 56.0f};
+constexpr float kRewardRow = -78.0f;
+constexpr float kLeaveRow = kRewardRow - 66.0f;
 
 // A dimmed backdrop that keeps taps away from the game beneath.
 GameObject& backdrop(Scene& scene, GameObject& canvas, const char* name) {
@@ -94,15 +103,51 @@ GameScreens buildGameScreens(Scene& scene, GameObject& canvas, player::Playercon
     GameObject& coins = widget(scene, over, "CoinCount",
                                Placement::at({0.5f, 0.5f}, {0.0f, -20.0f}, {300.0f, 50.0f}));
     coins.setActive(false);
-    menuButton(scene, over, "Restart", "Restart", -85.0f, palette::sun).onClick.add([&pc] {
-        pc.reloadscene();
-    });
-    menuButton(scene, over, "Menu", "Menu", -85.0f - kButtonGap, palette::cream).onClick.add([&pc] {
-        pc.menuscene();
-    });
+    Button& restart =
+        translatedButton(scene, over, "Restart",
+                         Placement::at({0.5f, 0.5f}, {-kOverColumn, kLeaveRow}, kOverButtonSize),
+                         "ui/panel", palette::sun, "Restart", kButtonText);
+    restart.onClick.add([&pc] { pc.reloadscene(); });
+    Button& menu = translatedButton(
+        scene, over, "Menu", Placement::at({0.5f, 0.5f}, {kOverColumn, kLeaveRow}, kOverButtonSize),
+        "ui/panel", palette::cream, "Menu", kButtonText);
+    menu.onClick.add([&pc] { pc.menuscene(); });
     over.setActive(false);
 
-    return {&pause, &over, &highscore.gameObject(), &coins};
+    return {&pause, &over, &highscore.gameObject(), &coins, &restart, &menu};
+}
+
+void buildRewardButtons(Scene& scene, const GameScreens& screens, player::Playercontroller& pc,
+                        GameObject& banner) {
+    GameObject& over = *screens.gameoverobjects;
+    Button& resume =
+        translatedButton(scene, over, std::string(shared::names::kContinueButton),
+                         Placement::at({0.5f, 0.5f}, {-kOverColumn, kRewardRow}, kOverButtonSize),
+                         "ui/panel", palette::teal, "Continue", kButtonText);
+    Button& twice =
+        translatedButton(scene, over, std::string(shared::names::kDoubleCoinsButton),
+                         Placement::at({0.5f, 0.5f}, {kOverColumn, kRewardRow}, kOverButtonSize),
+                         "ui/panel", palette::gold, "Double coins", kButtonText);
+    auto& rewards = resume.gameObject().addComponent<progression::RewardedAdsButton>();
+    rewards.continueButton = resume.gameObject();
+    rewards.doubleCoinsButton = twice.gameObject();
+    rewards.Player = pc.gameObject();
+    rewards.GameOverBanner = banner;
+    auto& bannerAd = *banner.getComponent<progression::GameOverBanner>();
+    const Ref<progression::GameOverBanner> shownBanner(bannerAd);
+    const auto hide = [shownBanner] {
+        if (shownBanner) shownBanner->hideAd();
+    };
+    const Ref<progression::RewardedAdsButton> video(rewards);
+    resume.onClick.add([video, hide] {
+        hide();
+        if (video) video->ShowRewardedVideo(false);
+    });
+    twice.onClick.add([video] {
+        if (video) video->ShowRewardedVideo(true);
+    });
+    screens.restart->onClick.add(hide);
+    screens.menu->onClick.add(hide);
 }
 
 DuelOver buildDuelOver(Scene& scene, GameObject& canvas, player::Playercontroller& pc) {

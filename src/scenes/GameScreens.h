@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "player/Playercontroller.h"
 
@@ -13,6 +14,8 @@ struct GameScreens {
     platform::GameObject* gameoverobjects;
     platform::GameObject* highscoreCaption;
     platform::GameObject* coincount;
+    platform::Button* restart;
+    platform::Button* menu;
 };
 
 // The pause menu (its main page and its settings page), hidden, on `canvas`.
@@ -22,6 +25,13 @@ platform::GameObject& buildPauseMenu(platform::Scene& scene, platform::GameObjec
 // Both screens, hidden, on `canvas`.
 GameScreens buildGameScreens(platform::Scene& scene, platform::GameObject& canvas,
                              player::Playercontroller& pc);
+
+// The rewarded video's two buttons on the game-over screen, "ContinueButton"
+// (carrying the progression::RewardedAdsButton) and "DoubleCoinsButton", with
+// the game-over banner on `banner`: every button that leaves the screen hides
+// the banner.
+void buildRewardButtons(platform::Scene& scene, const GameScreens& screens,
+                        player::Playercontroller& pc, platform::GameObject& banner);
 
 struct DuelOver {
     platform::GameObject* gameoverobjects;

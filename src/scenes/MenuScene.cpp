@@ -19,7 +19,11 @@
 #include "platform/ui/PointerBlocker.h"
 #include "platform/ui/ScrollView.h"
 #include "player/controlsetting.h"
+#include "progression/BannerAdScript.h"
 #include "progression/GameModeSelect.h"
+#include "progression/RewardedAdsScript.h"
+#include "progression/RewardedButtonTimer.h"
+#include "scenes/AdLayer.h"
 #include "scenes/DrawOrder.h"
 #include "scenes/SceneBasics.h"
 #include "scenes/ShopPanel.h"
@@ -104,6 +108,37 @@ void buildSettings(Scene& scene, GameObject& panel) {
     side.onClick.add([&control] { control.Changecontrol(); });
 }
 
+// The gift page: the chest, the time to the next gift or the invitation to
+// watch, all kept above the banner strip.
+void buildGift(Scene& scene, GameObject& panel, GameObject& wallet) {
+    auto& chest = button(scene, panel, std::string(shared::names::kChestButton),
+                         Placement::at({0.5f, 0.5f}, {0.0f, 30.0f}, {170.0f, 140.0f}),
+                         std::string(art::names::giftChest), palette::cream);
+    chest.gameObject().getComponent<UiImage>()->preserveAspect = true;
+    auto& video = chest.gameObject().addComponent<progression::RewardedAdsScript>();
+    video.coinIndicator = wallet;
+    auto& timer = chest.gameObject().addComponent<progression::RewardedButtonTimer>();
+    timer.button = chest;
+    const Ref<progression::RewardedAdsScript> chestVideo(video);
+    const Ref<progression::RewardedButtonTimer> chestTimer(timer);
+    chest.onClick.add([chestVideo, chestTimer] {
+        if (chestVideo) chestVideo->ShowRewardedVideo();
+        if (chestTimer) chestTimer->ButtonClick();
+    });
+    // The caption rides on the timer, so both go when the chest is ready.
+    Text& wait =
+        label(scene, panel, "Timer", Placement::at({0.5f, 0.5f}, {0.0f, -88.0f}, {460.0f, 34.0f}),
+              "", 30.0f, TextAlignment::MiddleCentre, palette::sun);
+    translatedLabel(scene, wait.gameObject(), "Caption",
+                    Placement{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.0f}, {}, {460.0f, 28.0f}},
+                    "Next gift in", 22.0f, palette::cream);
+    timer.timerText = wait;
+    Text& invite = translatedLabel(scene, panel, "WatchAd",
+                                   Placement::at({0.5f, 0.5f}, {0.0f, -70.0f}, {460.0f, 60.0f}),
+                                   "Watch ad", 24.0f, palette::sun);
+    timer.watchad = invite.gameObject();
+}
+
 void buildCredits(Scene& scene, GameObject& panel, GameObject& fontController) {
     auto& view =
         widget(scene, panel, "Scroll", Placement::at({0.5f, 0.5f}, {0.0f, 10.0f}, {500.0f, 220.0f}))
@@ -169,6 +204,7 @@ void buildMenuScene(Scene& scene) {
     GameObject& settingsPanel = modalPanel(scene, canvas, main, record, "SettingsPage", "Settings");
     buildSettings(scene, settingsPanel);
     GameObject& creditsPanel = modalPanel(scene, canvas, main, record, "CreditsPage", "Credits");
+    GameObject& giftPanel = modalPanel(scene, canvas, main, record, "GiftPage", "Free gift");
     GameObject& shopPanel =
         modalPanel(scene, canvas, main, record, "ShopPage", "Shop", kShopPanelSize);
     buildShopPanel(scene, shopPanel);
@@ -219,6 +255,27 @@ void buildMenuScene(Scene& scene) {
         label(scene, main, "Version", Placement::at({1.0f, 0.0f}, {-24.0f, 14.0f}, {200.0f, 30.0f}),
               "", 18.0f, TextAlignment::MiddleRight, palette::cream.withAlpha(0.8f));
     version.gameObject().addComponent<menus::VersionNum>().versionText = version;
+
+    auto& gift = translatedButton(scene, main, std::string(shared::names::kGiftButton),
+                                  Placement::at({0.0f, 1.0f}, {24.0f, -100.0f}, {150.0f, 56.0f}),
+                                  "ui/panel", palette::sun, "Gift", 26.0f);
+    caption(gift).color = palette::ink;
+    image(scene, gift.gameObject(), "Icon",
+          Placement::at({0.0f, 0.5f}, {8.0f, 0.0f}, {40.0f, 40.0f}),
+          std::string(art::names::giftChest))
+        .preserveAspect = true;
+    GameObject* giftPage = giftPanel.parent();
+    gift.onClick.add([&record, &main, giftPage] {
+        main.setActive(false);
+        giftPage->setActive(true);
+        record.Gift();
+    });
+    buildGift(scene, giftPanel, money.gameObject());
+
+    auto& banner = scene.createObject("BannerAd").addComponent<progression::BannerAdScript>();
+    const Ref<menus::MenuController> panels(record);
+    banner.panel = [panels] { return panels ? panels->currentPanel : std::string(); };
+    buildAdLayer(scene);
 }
 
 }  // namespace scenes

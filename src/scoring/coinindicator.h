@@ -5,10 +5,11 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/ui/Text.h"
+#include "progression/Wallet.h"
 
 namespace scoring {
 
-class coinindicator : public platform::Behaviour {
+class coinindicator : public platform::Behaviour, public progression::Wallet {
   public:
     SKYLULL_COMPONENT(coinindicator)
 
@@ -17,7 +18,7 @@ class coinindicator : public platform::Behaviour {
     void lateUpdate() override;
 
     // money += amount (the gift chest pays through here).
-    void addMoney(int amount);
+    void addMoney(int amount) override;
 };
 
 }  // namespace scoring

@@ -28,4 +28,13 @@ inline constexpr std::string_view kCanvas = "Canvas";
 inline constexpr std::string_view kSliderTitle = "slider title";
 inline constexpr std::string_view kRangeText = "range Text";
 
+// The buttons of the rewards, which scripts and tests press by name: the
+// game-over screen's rewarded video, the menu's gift chest, and the house
+// ad's close button.
+inline constexpr std::string_view kContinueButton = "ContinueButton";
+inline constexpr std::string_view kDoubleCoinsButton = "DoubleCoinsButton";
+inline constexpr std::string_view kGiftButton = "GiftButton";
+inline constexpr std::string_view kChestButton = "ChestButton";
+inline constexpr std::string_view kCloseAd = "CloseAd";
+
 }  // namespace shared::names

@@ -22,6 +22,12 @@ constexpr std::uint64_t ticksPerDay = ticksPerSecond * 86'400;
 constexpr std::int64_t daysBeforeUnixEpoch = 719'162;
 
 std::optional<std::uint64_t> clockOverride;
+bool clockRuns = false;
+// Ticks owed to a running clock below one tick, so 1/60 s frames never drift.
+double owedTicks = 0.0;
+// Sixty frames of 1/60 s add up to a hair under a second's ticks in doubles;
+// what is this close to a whole tick counts as one.
+constexpr double kTickSlack = 1e-3;
 
 // Days since 1970-01-01 of a proleptic Gregorian date; counts in 400-year eras so that every
 // year, leap rules included, is exact without tables.
@@ -156,6 +162,39 @@ LocalDateTime localDateTimeFromTicks(std::uint64_t ticks) {
 
 void setClockOverride(std::optional<std::uint64_t> ticks) {
     clockOverride = ticks;
+    clockRuns = false;
+}
+
+void setRunningClock(std::uint64_t ticks) {
+    clockOverride = ticks;
+    clockRuns = true;
+    owedTicks = 0.0;
+}
+
+void advanceRunningClock(double realSeconds) {
+    if (!clockRuns || !clockOverride || realSeconds <= 0.0) return;
+    owedTicks += realSeconds * static_cast<double>(ticksPerSecond);
+    const auto whole = static_cast<std::uint64_t>(owedTicks + kTickSlack);
+    owedTicks -= static_cast<double>(whole);
+    *clockOverride += whole;
+}
+
+std::optional<std::uint64_t> parseLocalDateTime(std::string_view text) {
+    LocalDateTime moment{};
+    char tail = 0;
+    const std::string copy(text);
+    // Exactly the digits and separators of the form; %c catches trailing text.
+    const int read =
+        std::sscanf(copy.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &moment.year, &moment.month,
+                    &moment.day, &moment.hour, &moment.minute, &moment.second, &tail);
+    if (read != 6 || copy.size() != 19) {
+        Log::warning("Clock: \"" + copy +
+                     "\" is not a date and time of the form YYYY-MM-DD HH:MM:SS");
+        return std::nullopt;
+    }
+    const std::uint64_t ticks = ticksFromLocalDateTime(moment);
+    if (ticks == 0) return std::nullopt;
+    return ticks;
 }
 
 }  // namespace platform

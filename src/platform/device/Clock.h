@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace platform {
 
@@ -30,5 +31,12 @@ LocalDateTime localDateTimeFromTicks(std::uint64_t ticks);
 // Makes the clock report a fixed moment, for tests of timed events; nullopt returns to the
 // device clock. Main thread only, like the rest of the game.
 void setClockOverride(std::optional<std::uint64_t> ticks);
+// Sets the clock to `ticks` from where it runs on as the game's frames move it
+// (advanceRunningClock), so a set date behaves like the device's own.
+void setRunningClock(std::uint64_t ticks);
+// Moves a running clock on by `realSeconds`; a fixed or absent override stays.
+void advanceRunningClock(double realSeconds);
+// "YYYY-MM-DD HH:MM:SS" as ticks, or nothing (logged) for any other text.
+std::optional<std::uint64_t> parseLocalDateTime(std::string_view text);
 
 }  // namespace platform

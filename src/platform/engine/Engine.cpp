@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/device/Clock.h"
 
 namespace platform {
 
@@ -15,6 +16,7 @@ Engine::Engine() {
     services_.provide(input_);
     services_.provide(screen_);
     services_.provide(keyboardFocus_);
+    services_.provide(ads_);
 }
 
 Engine::~Engine() {
@@ -87,6 +89,10 @@ void Engine::runFrame(double realSeconds) {
     if (drawPhase) drawPhase();
     if (scene_) scene_->destroyMarked(time_.time);
     audio_.advance(real);
+    // Between frames: the reports may change any object of the scene.
+    ads_.advance(real);
+    // A clock set from the command line keeps pace with the frames.
+    advanceRunningClock(real);
     input_.endFrame();
     if (!pendingScene_.empty()) {
         std::string next = std::move(pendingScene_);

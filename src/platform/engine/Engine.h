@@ -6,7 +6,8 @@
 //   3. start() for new behaviours, update() then lateUpdate() for all
 //   4. timed sequences whose wait has ended
 //   5. draw
-//   6. end of frame: destroy marked objects, then switch scene if asked
+//   6. end of frame: destroy marked objects, the ad service's reports, then
+//      switch scene if asked
 // Behaviours not yet started also start before 1 and before 2, so no pointer
 // and no contact ever reaches a behaviour whose start() has not run.
 #pragma once
@@ -17,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ads/AdService.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -54,6 +56,8 @@ class Engine {
     const Screen& screen() const { return screen_; }
     // Where the game's typing goes; front ends feed it keyboard events.
     KeyboardFocus& keyboardFocus() { return keyboardFocus_; }
+    // The one ad service of the game; it outlives every scene.
+    AdService& ads() { return ads_; }
     // Everything above, for the scenes' components; see Services.
     Services& services() { return services_; }
 
@@ -91,6 +95,7 @@ class Engine {
     Input input_;
     Screen screen_;
     KeyboardFocus keyboardFocus_;
+    AdService ads_;
     Services services_;
     std::map<std::string, SceneBuilder, std::less<>> builders_;
     std::unique_ptr<Scene> scene_;

@@ -192,4 +192,27 @@ TEST_F(ClockTest, NowIsTheLocalWallClockOfTheTimeZone) {
 }
 
 }  // namespace
+TEST_F(ClockTest, ASetClockRunsOnWithTheFramesWithoutDrift) {
+    const std::uint64_t start = ticksFromLocalDateTime({2030, 12, 31, 23, 59, 59, 0});
+    setRunningClock(start);
+    for (int i = 0; i < 60; ++i) advanceRunningClock(1.0 / 60.0);
+    EXPECT_EQ(localNow(), (LocalDateTime{2031, 1, 1, 0, 0, 0, 0}));
+    for (int i = 0; i < 60 * 3600; ++i) advanceRunningClock(1.0 / 60.0);
+    EXPECT_EQ(localTicksNow(), start + 3601 * ticksPerSecond);
+
+    // A fixed moment stays fixed whatever the frames do.
+    setClockOverride(start);
+    advanceRunningClock(5.0);
+    EXPECT_EQ(localTicksNow(), start);
+}
+
+TEST_F(ClockTest, ADateAndTimeIsReadOnlyInItsOneForm) {
+    EXPECT_EQ(parseLocalDateTime("2027-03-04 05:06:07"),
+              ticksFromLocalDateTime({2027, 3, 4, 5, 6, 7, 0}));
+    for (const char* bad : {"", "2027-03-04", "2027-03-04 05:06:07x", "2027-02-30 00:00:00",
+                            "2027-03-04T05:06:07", "2027-13-01 00:00:00", "27-03-04 05:06:07"}) {
+        EXPECT_EQ(parseLocalDateTime(bad), std::nullopt) << bad;
+    }
+}
+
 }  // namespace platform
