@@ -93,6 +93,24 @@ TEST_F(HeadlessRun, ScriptedStickMovesTheFlyerAndTheDumpShowsTheWorld) {
     EXPECT_EQ((*sparks)["components"]["SparkFountain"]["sparks"], 1);  // one every 2 s
 }
 
+// Text from outside that is not UTF-8 ends up in log lines; the dump still
+// writes them, as valid JSON.
+TEST_F(HeadlessRun, TheDumpWritesLogLinesThatAreNotUtf8) {
+    write("click.json", R"({"events": [{"frame": 2, "click": "No\u0001Such"}]})");
+    ASSERT_EQ(run("--headless --scene Demo --frames 3 --plane 'bad\xff\xfeplane' --script " +
+                  (folder / "click.json").string() + " --dump " + (folder / "dump.json").string()),
+              0)
+        << output();
+    const json dump = readJson("dump.json");
+    ASSERT_FALSE(dump.is_discarded());
+    bool escapedClick = false;
+    for (const auto& line : dump["log"]) {
+        const std::string text = line["text"];
+        escapedClick = escapedClick || text.find("No\\x01Such") != std::string::npos;
+    }
+    EXPECT_TRUE(escapedClick) << dump["log"].dump();
+}
+
 TEST_F(HeadlessRun, BadArgumentsAndBadScriptsExitWithTwoAndSayWhy) {
     struct Case {
         std::string arguments;
@@ -112,6 +130,8 @@ TEST_F(HeadlessRun, BadArgumentsAndBadScriptsExitWithTwoAndSayWhy) {
         {base + "--script " + (folder / "junk.json").string(), "not valid JSON"},
         {base + "--script " + (folder / "noframe.json").string(), "frame"},
         {base + "--script " + (folder / "twokinds.json").string(), "exactly one"},
+        {base + "--script " + folder.string(), "it is a folder"},
+        {"--headless --scene Demo --frames 100000001", "--frames"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(run(c.arguments), 2) << c.arguments;
