@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 
+#include "platform/core/Log.h"
 #include "shared/PrefKeys.h"
 
 namespace scoring {
@@ -12,7 +14,12 @@ void addmoney(platform::PreferenceStore& prefs, int value) {
     // Summed wide and held to the int range, so a rich save stays rich at the
     // top instead of wrapping round to a debt.
     const long long sum = static_cast<long long>(read(prefs, keys::money)) + value;
-    write(prefs, keys::money, static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
+    const long long held = std::clamp<long long>(sum, INT_MIN, INT_MAX);
+    if (held != sum) {
+        platform::Log::warning("Money: " + std::to_string(sum) + " is past what can be saved; " +
+                               std::to_string(held) + " is kept");
+    }
+    write(prefs, keys::money, static_cast<int>(held));
 }
 
 }  // namespace scoring
