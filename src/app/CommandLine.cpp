@@ -40,8 +40,10 @@ std::variant<Options, std::string> parseCommandLine(const std::vector<std::strin
         if (flag == "--scene") {
             options.scene = value;
         } else if (flag == "--frames") {
-            if (!parseCount(value, options.frames) || options.frames == 0) {
-                return "--frames takes a whole number above 0, not \"" + value + "\"";
+            if (!parseCount(value, options.frames) || options.frames == 0 ||
+                options.frames > kMostFrames) {
+                return "--frames takes a whole number from 1 to " + std::to_string(kMostFrames) +
+                       ", not \"" + value + "\"";
             }
         } else if (flag == "--seed") {
             if (!parseCount(value, options.seed)) {

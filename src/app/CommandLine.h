@@ -13,6 +13,11 @@
 
 namespace app {
 
+// The longest run, in frames, that --frames or a script may name: about nineteen
+// days of play at 60 frames a second, far past any test or soak, and a bound
+// that keeps a typo of a few extra digits from running for ever.
+inline constexpr std::uint64_t kMostFrames = 100'000'000;
+
 struct Options {
     bool headless = false;
     bool help = false;

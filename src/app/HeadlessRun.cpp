@@ -1,10 +1,8 @@
 #include "app/HeadlessRun.h"
 
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 
 #include "app/DebugOverlay.h"
 #include "app/FrameDrawing.h"
@@ -20,19 +18,12 @@ namespace app {
 namespace {
 
 std::optional<Script> loadScript(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::cerr << "skylull: cannot read the script " << file << "\n";
+    auto read = readScriptFile(file);
+    if (auto* problem = std::get_if<std::string>(&read)) {
+        std::cerr << "skylull: " << *problem << "\n";
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = parseScript(text.str());
-    if (auto* problem = std::get_if<std::string>(&parsed)) {
-        std::cerr << "skylull: bad script " << file << ": " << *problem << "\n";
-        return std::nullopt;
-    }
-    return std::get<Script>(std::move(parsed));
+    return std::get<Script>(std::move(read));
 }
 
 }  // namespace

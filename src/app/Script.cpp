@@ -1,8 +1,14 @@
 #include "app/Script.h"
 
 #include <algorithm>
+#include <climits>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <system_error>
 
+#include "app/CommandLine.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
@@ -15,35 +21,63 @@ using platform::Log;
 
 namespace {
 
-bool readNumber(const json& object, const char* name, float& out) {
+// A stick is read per axis from full left or down to full right or up.
+constexpr double kStickReach = 1.0;
+// Far past any screen, yet small enough that a pointer there is exact in a float
+// and its distance to any widget stays finite.
+constexpr double kPointerReach = 1'000'000.0;
+
+// The number `name` of `object` when it lies in [-reach, reach]: a number past
+// the float range would reach the physics as infinity.
+bool readNumber(const json& object, const char* name, double reach, float& out) {
     const auto it = object.find(name);
     if (it == object.end() || !it->is_number()) return false;
-    out = it->get<float>();
+    const double value = it->get<double>();
+    if (!(value >= -reach && value <= reach)) return false;
+    out = static_cast<float>(value);
     return true;
+}
+
+// The whole number `value` when it lies in [lowest, highest]; the JSON library
+// would otherwise wrap 4294967297 into an int as 1.
+std::optional<std::int64_t> readWhole(const json& value, std::int64_t lowest,
+                                      std::int64_t highest) {
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<std::uint64_t>();
+        if (n > static_cast<std::uint64_t>(highest)) return std::nullopt;
+        if (static_cast<std::int64_t>(n) < lowest) return std::nullopt;
+        return static_cast<std::int64_t>(n);
+    }
+    if (!value.is_number_integer()) return std::nullopt;
+    const auto n = value.get<std::int64_t>();
+    if (n < lowest || n > highest) return std::nullopt;
+    return n;
 }
 
 std::string parseEvent(const json& item, ScriptEvent& event) {
     if (!item.is_object()) return "is not an object";
     const auto frame = item.find("frame");
-    if (frame == item.end() || !frame->is_number_integer() || frame->get<std::int64_t>() < 1) {
-        return "needs a \"frame\" that is a whole number from 1";
+    const auto frameNumber = frame == item.end()
+                                 ? std::nullopt
+                                 : readWhole(*frame, 1, static_cast<std::int64_t>(kMostFrames));
+    if (!frameNumber) {
+        return "needs a \"frame\" that is a whole number from 1 to " + std::to_string(kMostFrames);
     }
-    event.frame = frame->get<std::uint64_t>();
+    event.frame = static_cast<std::uint64_t>(*frameNumber);
     int kinds = 0;
     if (const auto stick = item.find("stick"); stick != item.end()) {
         ++kinds;
         event.kind = ScriptEvent::Kind::Stick;
         if (!stick->is_object()) return "\"stick\" must be an object";
         const auto player = stick->find("player");
-        if (player == stick->end() || !player->is_number_integer()) {
-            return "\"stick\" needs \"player\" 1 or 2";
-        }
-        event.player = player->get<int>();
-        if (event.player < 1 || event.player > platform::Input::kPlayers) {
-            return "\"stick\" needs \"player\" 1 or 2";
-        }
-        if (!readNumber(*stick, "x", event.stick.x) || !readNumber(*stick, "y", event.stick.y)) {
-            return "\"stick\" needs numbers \"x\" and \"y\"";
+        const auto number = player == stick->end()
+                                ? std::nullopt
+                                : readWhole(*player, 1, platform::Input::kPlayers);
+        if (!number) return "\"stick\" needs \"player\" 1 or 2";
+        event.player = static_cast<int>(*number);
+        if (!readNumber(*stick, "x", kStickReach, event.stick.x) ||
+            !readNumber(*stick, "y", kStickReach, event.stick.y)) {
+            return "\"stick\" needs numbers \"x\" and \"y\" from -1 to 1";
         }
     }
     if (const auto pointer = item.find("pointer"); pointer != item.end()) {
@@ -52,8 +86,9 @@ std::string parseEvent(const json& item, ScriptEvent& event) {
         if (!pointer->is_object()) return "\"pointer\" must be an object";
         const auto id = pointer->find("id");
         const auto action = pointer->find("action");
-        if (id == pointer->end() || !id->is_number_integer()) return "\"pointer\" needs an \"id\"";
-        event.pointer.id = id->get<int>();
+        const auto number = id == pointer->end() ? std::nullopt : readWhole(*id, INT_MIN, INT_MAX);
+        if (!number) return "\"pointer\" needs a whole number \"id\"";
+        event.pointer.id = static_cast<int>(*number);
         const std::string name = action != pointer->end() && action->is_string()
                                      ? action->get<std::string>()
                                      : std::string();
@@ -66,9 +101,9 @@ std::string parseEvent(const json& item, ScriptEvent& event) {
         } else {
             return "\"pointer\" needs \"action\" \"down\", \"move\" or \"up\"";
         }
-        if (!readNumber(*pointer, "x", event.pointer.position.x) ||
-            !readNumber(*pointer, "y", event.pointer.position.y)) {
-            return "\"pointer\" needs numbers \"x\" and \"y\"";
+        if (!readNumber(*pointer, "x", kPointerReach, event.pointer.position.x) ||
+            !readNumber(*pointer, "y", kPointerReach, event.pointer.position.y)) {
+            return "\"pointer\" needs numbers \"x\" and \"y\" from -1000000 to 1000000";
         }
     }
     if (const auto click = item.find("click"); click != item.end()) {
@@ -121,6 +156,22 @@ std::variant<Script, std::string> parseScript(std::string_view text) {
     return script;
 }
 
+std::variant<Script, std::string> readScriptFile(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        return "cannot read the script " + file.string() + ": it is a folder";
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return "cannot read the script " + file.string();
+    std::stringstream text;
+    text << in.rdbuf();
+    auto parsed = parseScript(text.str());
+    if (auto* problem = std::get_if<std::string>(&parsed)) {
+        return "bad script " + file.string() + ": " + *problem;
+    }
+    return parsed;
+}
+
 namespace {
 
 template <typename Widget>
@@ -149,7 +200,8 @@ void ScriptPlayer::apply(platform::Engine& engine, std::uint64_t frame) {
                 auto* button = findShownWidget<platform::Button>(engine, event.target);
                 if (!button || !button->click()) {
                     Log::warning("Script frame " + std::to_string(frame) +
-                                 ": no shown, interactable button named \"" + event.target + "\".");
+                                 ": no shown, interactable button named \"" +
+                                 platform::printable(event.target) + "\".");
                 }
                 break;
             }
@@ -157,7 +209,8 @@ void ScriptPlayer::apply(platform::Engine& engine, std::uint64_t frame) {
                 auto* field = findShownWidget<platform::InputField>(engine, event.target);
                 if (!field || !field->enterText(event.value)) {
                     Log::warning("Script frame " + std::to_string(frame) +
-                                 ": no shown input field named \"" + event.target + "\".");
+                                 ": no shown input field named \"" +
+                                 platform::printable(event.target) + "\".");
                 }
                 break;
             }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -38,8 +39,14 @@ struct Script {
     std::vector<ScriptEvent> events;  // in frame order, ties in file order
 };
 
-// The script, or a message that names the first problem (and its event).
+// The script, or a message that names the first problem (and its event). Stick
+// axes lie in [-1, 1], pointer coordinates within a million units, frames in
+// [1, kMostFrames] and "player" is exactly 1 or 2; anything else is a problem.
 std::variant<Script, std::string> parseScript(std::string_view json);
+
+// The script in `file`, or a message that says why there is none (no such
+// file, a folder, or a problem parseScript names).
+std::variant<Script, std::string> readScriptFile(const std::filesystem::path& file);
 
 // Feeds a script's events to the engine frame by frame.
 class ScriptPlayer {

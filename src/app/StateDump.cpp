@@ -80,7 +80,10 @@ json stateDump(platform::Engine& engine) {
 
 bool writeStateDump(platform::Engine& engine, const std::filesystem::path& file) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << stateDump(engine).dump(2) << '\n';
+    // Log lines and object names carry text from outside (a tampered save, a
+    // script), which may be invalid UTF-8; JSON cannot hold that, so such bytes
+    // are written as U+FFFD instead of stopping the dump.
+    out << stateDump(engine).dump(2, ' ', false, json::error_handler_t::replace) << '\n';
     out.close();
     if (!out) {
         platform::Log::error("Could not write the state dump to " + file.string() + ".");

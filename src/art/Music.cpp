@@ -167,8 +167,9 @@ const std::map<std::string, Song, std::less<>>& songs() {
 ClipRef music(std::string_view name) {
     static ClipCache cache = [] {
         std::map<std::string, ClipCache::Recipe, std::less<>> recipes;
-        for (const auto& [songName, song] : songs()) {
-            recipes.emplace(songName, [&song] { return render(song); });
+        for (const auto& entry : songs()) {
+            const Song& song = entry.second;
+            recipes.emplace(entry.first, [&song] { return render(song); });
         }
         return ClipCache("music", std::move(recipes));
     }();

@@ -6,6 +6,13 @@ namespace creative {
 
 namespace keys = shared::keys;
 
+namespace {
+
+// A field quoted in the log is cut here: pasted text may be of any length.
+constexpr std::size_t kLongestQuote = 40;
+
+}  // namespace
+
 const std::array<shared::FloatKey, kSettingsFieldCount> kSettingsFields = {
     keys::Maxaccmin,
     keys::Maxacc,
@@ -55,37 +62,34 @@ std::string settingsString(const platform::PreferenceStore& store) {
     return out;
 }
 
-std::optional<SettingsValues> parseSettingsString(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    if (text.size() > kLongestSettingsText) {
-        platform::Log::warning("Settings string refused: " + std::to_string(text.size()) +
-                               " characters is too long for one");
-        return std::nullopt;
-    }
-    SettingsValues values{};
+ParsedSettings parseSettingsString(std::string_view text) {
+    ParsedSettings parsed;
+    if (text.find(',') == std::string_view::npos) return parsed;
     std::size_t from = 0;
-    for (std::size_t i = 0; i < kSettingsFieldCount; ++i) {
+    for (; parsed.count < kSettingsFieldCount; ++parsed.count) {
+        const std::size_t i = parsed.count;
+        const std::string name(kSettingsFields[i].name);
         if (from > text.size()) {
-            platform::Log::warning("Settings string refused: only " + std::to_string(i) +
-                                   " of its " + std::to_string(kSettingsFieldCount) +
-                                   " numbers are there; nothing was changed");
-            return std::nullopt;
+            platform::Log::warning("Settings string stopped at field " + std::to_string(i + 1) +
+                                   " (" + name + "): the text has only " + std::to_string(i) +
+                                   " of its " + std::to_string(kSettingsFieldCount) + " numbers");
+            break;
         }
         const std::size_t comma = text.find(',', from);
         const std::size_t end = comma == std::string_view::npos ? text.size() : comma;
         const std::string_view field = text.substr(from, end - from);
         const std::optional<float> value = platform::parseFloat(field, settingsConventions());
         if (!value) {
-            platform::Log::warning("Settings string refused: field " + std::to_string(i + 1) +
-                                   " (" + std::string(kSettingsFields[i].name) + ") \"" +
-                                   platform::printable(field) +
-                                   "\" is not a number; nothing was changed");
-            return std::nullopt;
+            platform::Log::warning("Settings string stopped at field " + std::to_string(i + 1) +
+                                   " (" + name + "): \"" +
+                                   platform::printable(field.substr(0, kLongestQuote)) +
+                                   "\" is not a number");
+            break;
         }
-        values[i] = *value;
+        parsed.values[i] = *value;
         from = end + 1;
     }
-    return values;
+    return parsed;
 }
 
 }  // namespace creative

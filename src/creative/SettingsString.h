@@ -11,7 +11,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,8 +22,9 @@ namespace creative {
 
 inline constexpr std::size_t kSettingsFieldCount = 30;
 inline constexpr std::size_t kSettingsGroupCount = 9;
-// Pasted text longer than this is refused rather than read: a real settings
-// string is well under half of it, even with blanks around every number.
+// The most the settings field takes: a real settings string is well under half
+// of it, even with blanks around every number. The import itself reads text of
+// any length (it stops after thirty fields).
 inline constexpr std::size_t kLongestSettingsText = 1000;
 
 // The keys in string order.
@@ -40,10 +40,18 @@ platform::NumberConventions settingsConventions();
 // The string of the stored values (a missing key reads 0).
 std::string settingsString(const platform::PreferenceStore& store);
 
-// The first thirty numbers of `text`, blanks around each allowed and fields
-// after the thirtieth ignored; nothing, with a warning that says why, when the
-// text holds fewer or one of them is not a number. Empty text is no settings
-// string but no mistake either, so it is refused without a warning.
-std::optional<SettingsValues> parseSettingsString(std::string_view text);
+// What a pasted text holds: its first `count` fields read as numbers, in
+// string order. A whole settings string has all thirty.
+struct ParsedSettings {
+    SettingsValues values{};
+    std::size_t count = 0;
+};
+
+// Reads the fields of `text` in order, blanks around each allowed, and stops at
+// the first one that is missing or not a finite number, with a warning that
+// names it; fields after the thirtieth are never looked at, so text of any
+// length costs no more than thirty fields. Text without a comma is no settings
+// string but no mistake either: it reads no field and warns nothing.
+ParsedSettings parseSettingsString(std::string_view text);
 
 }  // namespace creative

@@ -10,15 +10,15 @@
 namespace creative {
 
 void loadsetting::entersetting(const std::string& text) {
-    const std::optional<SettingsValues> values = parseSettingsString(text);
-    if (!values) return;
+    const ParsedSettings parsed = parseSettingsString(text);
     const std::array<const platform::Ref<platform::GameObject>*, kSettingsGroupCount> groups = {
         &maxacc,       &termvel,       &gravity,        &planemaxacc,   &planetermvel,
         &planegravity, &missilemaxacc, &missiletermvel, &missilegravity};
     std::size_t field = 0;
     for (std::size_t g = 0; g < kSettingsGroupCount; ++g) {
         for (; field < kSettingsGroupEnds[g]; ++field) {
-            shared::write(prefs(), kSettingsFields[field], (*values)[field]);
+            if (field == parsed.count) return;
+            shared::write(prefs(), kSettingsFields[field], parsed.values[field]);
         }
         // Each group shows its new values before the next one is stored.
         const platform::Ref<platform::GameObject>& object = *groups[g];

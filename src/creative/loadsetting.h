@@ -1,8 +1,9 @@
 // The settings field of the creative screen: a settings string typed or
 // pasted into it replaces all thirty creative values at once and makes the
-// nine slider groups show them. Text that is not a whole settings string
-// changes nothing and says why in the log, so a slip of the finger never
-// leaves half a set-up behind.
+// nine slider groups show them. A string that breaks off (too few fields, or
+// one that is not a number) is imported up to that field: the groups read
+// whole are loaded, the group it broke off in keeps its sliders, and the log
+// names the field. Text without a comma changes nothing.
 #pragma once
 
 #include <string>

@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "scoring/PlayerView.h"
 #include "shared/ActiveScene.h"
+#include "shared/FlightLimits.h"
 #include "shared/PrefKeys.h"
 
 namespace enemies {
@@ -33,9 +34,9 @@ void Missilecontrol::start() {
 
 void Missilecontrol::update() {
     if (shared::activeSceneIs(engine(), shared::kCreative)) {
-        maxaccelleration = read(prefs(), keys::MissileMaxacc);
-        terminalvelocity = read(prefs(), keys::MissileTermvel);
-        gravity = read(prefs(), keys::MissileGravity);
+        maxaccelleration = shared::readFlyable(prefs(), keys::MissileMaxacc);
+        terminalvelocity = shared::readFlyable(prefs(), keys::MissileTermvel);
+        gravity = shared::readFlyable(prefs(), keys::MissileGravity);
     }
     auto* pc = player ? player->getComponent<scoring::PlayerView>() : nullptr;
     if (!pc || !missileprefab) {

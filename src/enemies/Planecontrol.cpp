@@ -12,6 +12,7 @@
 #include "platform/text/Rounding.h"
 #include "scoring/PlayerView.h"
 #include "shared/ActiveScene.h"
+#include "shared/FlightLimits.h"
 #include "shared/PrefKeys.h"
 
 namespace enemies {
@@ -43,12 +44,12 @@ void Planecontrol::start() {
 void Planecontrol::update() {
     if (shared::activeSceneIs(engine(), shared::kCreative)) {
         const platform::PreferenceStore& store = prefs();
-        maxaccelerationrange = {read(store, keys::PlaneMaxaccrangemin),
-                                read(store, keys::PlaneMaxaccrangemax)};
-        terminalvelocityrange = {read(store, keys::PlaneTermVelrangemin),
-                                 read(store, keys::PlaneTermVelrangemax)};
-        gravityrange = {read(store, keys::PlaneGravityrangemin),
-                        read(store, keys::PlaneGravityrangemax)};
+        maxaccelerationrange = {shared::readFlyable(store, keys::PlaneMaxaccrangemin),
+                                shared::readFlyable(store, keys::PlaneMaxaccrangemax)};
+        terminalvelocityrange = {shared::readFlyable(store, keys::PlaneTermVelrangemin),
+                                 shared::readFlyable(store, keys::PlaneTermVelrangemax)};
+        gravityrange = {shared::readFlyable(store, keys::PlaneGravityrangemin),
+                        shared::readFlyable(store, keys::PlaneGravityrangemax)};
     }
     if (shared::activeSceneIs(engine(), shared::kArcade)) {
         maxaccelerationrange = kArcadeMaxAcceleration;

@@ -16,6 +16,7 @@
 #include "scoring/money.h"
 #include "shared/ActiveScene.h"
 #include "shared/AnimatorNames.h"
+#include "shared/FlightLimits.h"
 #include "shared/ObjectNames.h"
 #include "shared/PlaneCatalogue.h"
 #include "shared/PrefKeys.h"
@@ -66,9 +67,9 @@ void Playercontroller::start() {
     if (trail) trail->gradient = normalgradient;
     score = 0;
     if (shared::activeSceneIs(engine(), shared::kCreative)) {
-        maxaccelleration = read(prefs(), keys::Maxacc);
-        terminalvelocity = read(prefs(), keys::Termvel);
-        gravity = read(prefs(), keys::Gravity);
+        maxaccelleration = shared::readFlyable(prefs(), keys::Maxacc);
+        terminalvelocity = shared::readFlyable(prefs(), keys::Termvel);
+        gravity = shared::readFlyable(prefs(), keys::Gravity);
     }
     platform::Log::info("Plane: " + read(prefs(), keys::Plane));
     platform::Log::info("Skin: " + read(prefs(), keys::Skin));
@@ -269,9 +270,9 @@ void Playercontroller::Showstats() {
 }
 
 void Playercontroller::Closedsettings() {
-    maxaccelleration = read(prefs(), keys::Maxacc);
-    terminalvelocity = read(prefs(), keys::Termvel);
-    gravity = read(prefs(), keys::Gravity);
+    maxaccelleration = shared::readFlyable(prefs(), keys::Maxacc);
+    terminalvelocity = shared::readFlyable(prefs(), keys::Termvel);
+    gravity = shared::readFlyable(prefs(), keys::Gravity);
     showStats();
 }
 

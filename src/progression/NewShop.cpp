@@ -191,6 +191,21 @@ void NewShop::loadArrays() {
                      "\") has fewer parts or flags than the catalogue needs; the missing skins "
                      "count as not owned");
     }
+    // A flag is one byte, "0" or "1"; any other byte (a tampered save may even
+    // hold part of a multi-byte character there) reads as not owned and is
+    // saved back as "0", so buying never writes half a character.
+    bool unreadable = false;
+    for (std::string& flags : ShopDataArray) {
+        for (char& flag : flags) {
+            if (flag == '0' || flag == '1') continue;
+            flag = '0';
+            unreadable = true;
+        }
+    }
+    if (unreadable) {
+        Log::warning("NewShop: \"BoughtPlanes\" (\"" + printable(bought) +
+                     "\") has flags other than \"0\" and \"1\"; those skins count as not owned");
+    }
     const std::string& selected = read(store, keys::SelectedSkin);
     SkinDataArray = splitParts(selected, separator());
     if (fillShownParts(SkinDataArray, ShopItemsList.size())) {

@@ -181,9 +181,7 @@ void settingsBlock(Scene& scene, GameObject& content, const TuningPanel& panel) 
                        "ui/panel", palette::cream);
     auto& field = back.gameObject().addComponent<InputField>();
     field.fontSize = 16.0f;
-    // One past the longest text the import reads, so a paste cut short by the
-    // field is refused instead of read as a different set-up.
-    field.characterLimit = static_cast<int>(creative::kLongestSettingsText) + 1;
+    field.characterLimit = static_cast<int>(creative::kLongestSettingsText);
     auto& import = back.gameObject().addComponent<creative::loadsetting>();
     import.maxacc = panel.maxacc->gameObject();
     import.termvel = panel.termvel->gameObject();

@@ -7,7 +7,8 @@
 
 namespace scoring {
 
-// money += value (a negative value spends).
+// money += value (a negative value spends), held to the int range rather than
+// overflowing, so no amount of coins wraps the saved money round.
 void addmoney(platform::PreferenceStore& prefs, int value);
 
 }  // namespace scoring

@@ -93,6 +93,31 @@ TEST_F(HeadlessRun, ScriptedStickMovesTheFlyerAndTheDumpShowsTheWorld) {
     EXPECT_EQ((*sparks)["components"]["SparkFountain"]["sparks"], 1);  // one every 2 s
 }
 
+// Text from outside ends up in log lines: a damaged language file's key that
+// is not UTF-8, a script's click name with a control character. The dump still
+// writes them, as valid JSON, and the log shows the control character escaped.
+TEST_F(HeadlessRun, TheDumpWritesLogLinesThatAreNotUtf8) {
+    fs::create_directories(folder / "res" / "I18n");
+    write("res/I18n/en.txt", "Play=Play\n\xff\xfe=a\n\xff\xfe=b\n");
+    write("click.json", R"({"events": [{"frame": 2, "click": "No\u0001Such"}]})");
+    ASSERT_EQ(run("--headless --scene Menu --frames 3 --prefs " + (folder / "prefs.json").string() +
+                  " --resources " + (folder / "res").string() + " --script " +
+                  (folder / "click.json").string() + " --dump " + (folder / "dump.json").string()),
+              0)
+        << output();
+    const json dump = readJson("dump.json");
+    ASSERT_FALSE(dump.is_discarded());
+    bool replacedKey = false;
+    bool escapedClick = false;
+    for (const auto& line : dump["log"]) {
+        const std::string text = line["text"];
+        replacedKey = replacedKey || text.find("\xef\xbf\xbd") != std::string::npos;
+        escapedClick = escapedClick || text.find("No\\x01Such") != std::string::npos;
+    }
+    EXPECT_TRUE(replacedKey) << dump["log"].dump();
+    EXPECT_TRUE(escapedClick) << dump["log"].dump();
+}
+
 TEST_F(HeadlessRun, BadArgumentsAndBadScriptsExitWithTwoAndSayWhy) {
     struct Case {
         std::string arguments;
@@ -112,6 +137,8 @@ TEST_F(HeadlessRun, BadArgumentsAndBadScriptsExitWithTwoAndSayWhy) {
         {base + "--script " + (folder / "junk.json").string(), "not valid JSON"},
         {base + "--script " + (folder / "noframe.json").string(), "frame"},
         {base + "--script " + (folder / "twokinds.json").string(), "exactly one"},
+        {base + "--script " + folder.string(), "it is a folder"},
+        {"--headless --scene Demo --frames 100000001", "--frames"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(run(c.arguments), 2) << c.arguments;

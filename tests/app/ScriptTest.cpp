@@ -60,6 +60,19 @@ TEST(Script, MalformedEventsAreNamed) {
         {R"({"events": [{"frame": 1, "pointer": {"id": 0, "action": "tap", "x": 1, "y": 1}}]})",
          "action"},
         {R"({"events": [{"frame": 1, "text": {"field": "F"}}]})", "\"value\""},
+        // Numbers past what the game can take: each would reach the physics as
+        // infinity or run for ever, or wrap to another player.
+        {R"({"events": [{"frame": 1, "stick": {"player": 1, "x": 1e39, "y": 0}}]})", "-1 to 1"},
+        {R"({"events": [{"frame": 1, "stick": {"player": 1, "x": 0, "y": -1.01}}]})", "-1 to 1"},
+        {R"({"events": [{"frame": 1, "pointer": {"id": 0, "action": "down", "x": 1e39, "y": 1}}]})",
+         "\"x\" and \"y\""},
+        {R"({"events": [{"frame": 1, "pointer": {"id": 4294967296, "action": "up", "x": 1, "y": 1}}]})",
+         "\"id\""},
+        {R"({"events": [{"frame": 1, "stick": {"player": 4294967297, "x": 0, "y": 0}}]})",
+         "player"},
+        {R"({"events": [{"frame": 1, "stick": {"player": 1.0, "x": 0, "y": 0}}]})", "player"},
+        {R"({"events": [{"frame": 100000001, "key": "F3"}]})", "100000000"},
+        {R"({"events": [{"frame": 18446744073709551615, "key": "F3"}]})", "100000000"},
     };
     for (const auto& [text, message] : cases) {
         auto parsed = app::parseScript(text);

@@ -1,8 +1,9 @@
 // The settings string: its exact order and form, a copy that reads back
-// unchanged into the store and the slider groups, and pasted text that is not
-// a whole settings string, which changes nothing and says why.
+// unchanged into the store and the slider groups, and pasted text that breaks
+// off, which is imported up to the field that stopped it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -161,7 +162,23 @@ TEST(SettingsString, BlanksAroundNumbersAndFieldsAfterTheThirtiethAreAccepted) {
     }
 }
 
-TEST(SettingsString, TextThatIsNotAWholeSettingsStringChangesNothing) {
+TEST(SettingsString, TextWithoutACommaChangesNothing) {
+    for (const char* text : {"", "5", "hello world"}) {
+        Creative c;
+        float other[30];
+        for (int i = 0; i < 30; ++i) other[i] = 0.5f * static_cast<float>(i);
+        c.store(other);
+        const std::vector<float> before = c.stored();
+        Log::clear();
+        c.import.entersetting(text);
+        EXPECT_EQ(c.stored(), before) << text;
+        EXPECT_FALSE(Log::contains(LogLevel::Warning, "Settings string")) << text;
+    }
+}
+
+// A string that breaks off keeps every field before the break and none after,
+// and the log names the field it stopped at.
+TEST(SettingsString, AStringThatBreaksOffImportsTheFieldsBeforeTheBreak) {
     const auto withField = [](int index, const std::string& text) {
         std::vector<std::string> fields = setUpFields();
         fields[index] = text;
@@ -171,34 +188,67 @@ TEST(SettingsString, TextThatIsNotAWholeSettingsStringChangesNothing) {
     short29.pop_back();
     struct Case {
         std::string text;
-        bool warns;
+        int imported;
     };
     const Case cases[] = {
-        {"", false},
-        {"5", true},
-        {"hello world", true},
-        {joined(short29), true},
-        {joined(short29) + ",", true},
-        {withField(4, "1x"), true},
-        {withField(2, ""), true},
-        {withField(29, "NaN"), true},
-        {withField(29, "1e60"), true},
-        {withField(0, "1;2"), true},
-        {joined(setUpFields()) + std::string(1000, ' '), true},
+        {joined(short29), 29},       {joined(short29) + ",", 29}, {withField(4, "1x"), 4},
+        {withField(2, ""), 2},       {withField(29, "NaN"), 29},  {withField(29, "Infinity"), 29},
+        {withField(29, "1e60"), 29}, {withField(0, "1;2"), 0},    {",", 0},
     };
     for (const Case& k : cases) {
         Creative c;
         float other[30];
         for (int i = 0; i < 30; ++i) other[i] = 0.5f * static_cast<float>(i);
         c.store(other);
-        const std::vector<float> before = c.stored();
-        const float termvelSlider = c.termvel.slider->value();
         Log::clear();
         c.import.entersetting(k.text);
-        EXPECT_EQ(c.stored(), before) << k.text;
-        EXPECT_EQ(c.termvel.slider->value(), termvelSlider) << k.text;
-        EXPECT_EQ(Log::contains(LogLevel::Warning, "Settings string refused"), k.warns) << k.text;
+        std::vector<float> expected(std::begin(other), std::end(other));
+        std::copy(std::begin(kSetUp), std::begin(kSetUp) + k.imported, expected.begin());
+        EXPECT_EQ(c.stored(), expected) << k.text;
+        EXPECT_TRUE(Log::contains(LogLevel::Warning, "Settings string stopped at field " +
+                                                         std::to_string(k.imported + 1) + " (" +
+                                                         kFieldOrder[k.imported] + ")"))
+            << k.text;
     }
+}
+
+TEST(SettingsString, OnlyTheGroupsReadWholeAreLoaded) {
+    // A letter in field 5: the Maxacc group is loaded, Termvel keeps its sliders
+    // but its lower bound is the imported one.
+    {
+        Creative c;
+        std::vector<std::string> fields = setUpFields();
+        fields[1] = "30";
+        fields[3] = "2";
+        fields[4] = "1x";
+        c.import.entersetting(joined(fields));
+        EXPECT_EQ(c.maxacc.slider->value(), 30.0f);
+        EXPECT_EQ(c.termvel.slider->value(), 11.0f);
+        EXPECT_EQ(c.world.engine.prefs().getFloat("Termvelmin"), 2.0f);
+    }
+    // Twenty-nine numbers: fields 28 and 29 are stored, but the missile gravity
+    // group is not loaded, so its slider stores its old position on the next frame.
+    {
+        Creative c;
+        std::vector<std::string> fields = setUpFields();
+        fields[25] = "12";
+        fields[27] = "0.5";
+        fields[28] = "7";
+        fields.pop_back();
+        c.import.entersetting(joined(fields));
+        EXPECT_EQ(c.world.engine.prefs().getFloat("MissileGravitymin"), 0.5f);
+        EXPECT_EQ(c.world.engine.prefs().getFloat("MissileGravity"), 7.0f);
+        EXPECT_EQ(c.missileTermvel.slider->value(), 12.0f);
+        c.world.frames(1);
+        EXPECT_EQ(c.world.engine.prefs().getFloat("MissileGravity"), 1.0f);
+    }
+}
+
+TEST(SettingsString, HugeFiniteValuesAreStoredAsGivenAndLongTextIsRead) {
+    Creative c;
+    std::vector<std::string> fields(30, "1e38");
+    c.import.entersetting(joined(fields) + std::string(100000, ' ') + ",abc");
+    EXPECT_EQ(c.stored(), std::vector<float>(30, 1e38f));
 }
 
 TEST(SettingsString, ACommaDecimalDeviceStillCopiesAStringThatReadsBack) {

@@ -428,6 +428,21 @@ TEST(NewShop, ADamagedLayoutIsFilledOutWithAWarningAndNeverReadPast) {
     }
 }
 
+// A tampered save with a multi-byte character among the flags: buying must
+// not write '1' into the middle of it, which the store could never save.
+TEST(NewShop, FlagsOtherThanZeroOrOneReadAsNotOwnedAndAreSavedAsZero) {
+    ShopScene s;
+    s.lay("10,\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9,00,00,00,00,00,0,0");
+    s.open();
+    EXPECT_TRUE(Log::contains(LogLevel::Warning, "\"BoughtPlanes\""));
+    EXPECT_EQ(s.caption(1), "Buy");
+    write(s.store(), keys::money, s.priceOf(1, 0));
+    s.press(1, NewShop::kBuyButton);
+    EXPECT_EQ(read(s.store(), keys::BoughtPlanes), "10,10000000,00,00,00,00,00,0,0");
+    EXPECT_EQ(read(s.store(), keys::money), 0);
+    EXPECT_EQ(read(s.store(), keys::Plane), "boost");
+}
+
 TEST(NewShop, CallsNamingPlanesOrSkinsItDoesNotHaveChangeNothing) {
     ShopScene s;
     s.lay("10,100,00,00,00,00,00,0,0");

@@ -5,6 +5,8 @@
 // the stats button shows the live values.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -132,11 +134,12 @@ TEST(CreativeScene, TheSettingsStringGoesOutAndBackInThroughItsButtons) {
     EXPECT_EQ(creative.find<Slider>("MaxaccSlider").value(), 22.0f);
     EXPECT_EQ(creative.stored("PlaneGravityrangemin"), 0.02f);
 
-    // A broken paste leaves the set-up as it is.
-    setClipboardText("22,oops");
+    // A broken paste is imported up to the field that broke it.
+    setClipboardText("7,oops");
     creative.click("PasteSettings");
+    EXPECT_EQ(creative.stored("Maxaccmin"), 7.0f);
     EXPECT_EQ(creative.stored("Maxacc"), 22.0f);
-    EXPECT_TRUE(Log::contains(LogLevel::Warning, "Settings string refused"));
+    EXPECT_TRUE(Log::contains(LogLevel::Warning, "Settings string stopped at field 2 (Maxacc)"));
 }
 
 TEST(CreativeScene, TheStatsButtonShowsTheLiveValuesAndHidesThemAgain) {
@@ -154,4 +157,36 @@ TEST(CreativeScene, TheStatsButtonShowsTheLiveValuesAndHidesThemAgain) {
     EXPECT_EQ(planes.substr(0, 40), "Enemy Plane: \nMaxacc Range: \n(2.5, 3.5)\n");
     creative.click("Stats");
     EXPECT_FALSE(creative.object("StatsMenu").activeSelf());
+}
+
+// Tuning that no slider makes, from a paste or a tampered save, still flies:
+// every plane and missile stays at a finite place and the game keeps running.
+TEST(CreativeScene, AbsurdStoredTuningIsHeldToWhatTheWorldCanFly) {
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const float absurd : {1e30f, -3e38f, inf, std::numeric_limits<float>::quiet_NaN()}) {
+        Creative creative([absurd](PreferenceStore& store) {
+            store.setFloat("init", 1.0f);
+            for (const char* key :
+                 {"Maxacc", "Termvel", "Gravity", "MissileMaxacc", "MissileTermvel",
+                  "MissileGravity", "PlaneMaxaccrangemin", "PlaneMaxaccrangemax",
+                  "PlaneTermVelrangemin", "PlaneTermVelrangemax", "PlaneGravityrangemin",
+                  "PlaneGravityrangemax"})
+                store.setFloat(key, absurd);
+        });
+        creative.world.engine.input().setHeldStick(1, {0.6f, 0.8f});
+        auto& missiles = *creative.world.scene().findComponent<enemies::Missilecontrol>();
+        auto& planes = *creative.world.scene().findComponent<enemies::Planecontrol>();
+        for (int second = 0; second < 5; ++second) {
+            creative.world.frames(1);
+            missiles.spawn();
+            planes.spawn();
+            creative.world.frames(59);
+        }
+        EXPECT_LE(std::abs(creative.pc().gravity), 1000.0f) << absurd;
+        EXPECT_FALSE(std::isnan(missiles.gravity)) << absurd;
+        for (const auto& o : creative.world.scene().objects()) {
+            const Vec3 at = o->transform().position();
+            EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y)) << o->name << " " << absurd;
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include "platform/prefs/PrefsFormat.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -106,6 +107,37 @@ std::variant<PrefValue, std::string> decodeEntry(const PrefsJson& entry) {
     return "its type " + quote(*type) + " is not \"int\", \"float\" or \"string\"";
 }
 
+// The file itself nests three levels (document, prefs, entry); anything deeper
+// is damage. The JSON library copies, compares and prints values recursively,
+// so a file nested a hundred thousand levels deep would overflow the stack:
+// the depth is measured before the library sees the text.
+constexpr int kDeepestNesting = 16;
+
+// The deepest nesting of arrays and objects in `text`, read without recursion;
+// brackets inside strings do not count. Stops counting past `limit`.
+int nestingDepth(std::string_view text, int limit) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size() && deepest <= limit; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 // Length of the UTF-8 sequence that starts with `lead`, and the smallest code point it may carry
 // (anything smaller is an overlong form).
 struct SequenceShape {
@@ -134,6 +166,10 @@ std::string encodePrefs(const std::vector<PrefEntry>& entries) {
 
 DecodedPrefs decodePrefs(std::string_view text) {
     DecodedPrefs decoded;
+    if (nestingDepth(text, kDeepestNesting) > kDeepestNesting) {
+        decoded.problem = "nests deeper than " + std::to_string(kDeepestNesting) + " levels";
+        return decoded;
+    }
     const PrefsJson document = PrefsJson::parse(text.begin(), text.end(), nullptr, false);
     if (document.is_discarded()) {
         decoded.problem = "is not valid JSON";

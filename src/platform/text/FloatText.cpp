@@ -67,8 +67,14 @@ std::string quoted(std::string_view text) {
     return out;
 }
 
+// Refused text comes from outside (a paste, a field, a file) and may be of any
+// size or hold any bytes; the log shows the start of it, escaped.
+constexpr std::size_t kLongestQuote = 60;
+
 std::optional<float> refuse(std::string_view reason, std::string_view text) {
-    Log::warning(std::string(reason) + ": " + quoted(text));
+    const bool cut = text.size() > kLongestQuote;
+    Log::warning(std::string(reason) + ": " + quoted(printable(text.substr(0, kLongestQuote))) +
+                 (cut ? "..." : ""));
     return std::nullopt;
 }
 

@@ -212,6 +212,13 @@ struct DamagedCase {
 
 const std::string goodFile = R"({"version": 1, "prefs": {"money": {"type": "int", "value": 5}}})";
 
+// An entry whose value is nested `depth` arrays deep: printing or copying it
+// recursively overflows the stack.
+std::string nestedFile(std::size_t depth) {
+    return R"({"version": 1, "prefs": {"money": {"type": "int", "value": )" +
+           std::string(depth, '[') + std::string(depth, ']') + "}}}";
+}
+
 TEST_F(PreferenceFile, ADamagedFileIsMovedAsideIntactAndTheStoreStartsEmpty) {
     const DamagedCase cases[] = {
         {"not JSON", "money=5\n"},
@@ -224,6 +231,8 @@ TEST_F(PreferenceFile, ADamagedFileIsMovedAsideIntactAndTheStoreStartsEmpty) {
         {"version is text", R"({"version": "1", "prefs": {}})"},
         {"newer version", R"({"version": 2, "prefs": {"money": {"type": "int", "value": 5}}})"},
         {"a folder in its place", "", true},
+        {"nested far too deep", nestedFile(100000)},
+        {"nested past the limit", nestedFile(14)},
     };
     for (const DamagedCase& c : cases) {
         SCOPED_TRACE(c.name);
