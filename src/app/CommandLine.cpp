@@ -15,9 +15,11 @@ bool parseCount(const std::string& text, std::uint64_t& out) {
 std::string usageText() {
     return "usage: skylull [--scene NAME] [--prefs FILE] [--resources DIR] [--seed S]\n"
            "               [--plane NAME] [--skin NAME] [--frames N [--screenshot FILE]]\n"
+           "               [--verbose]\n"
            "       skylull --headless --scene NAME --frames N [--seed S] [--prefs FILE]\n"
            "               [--script FILE] [--dump FILE] [--screenshot FILE] [--resources DIR]\n"
-           "               [--plane NAME] [--skin NAME]\n";
+           "               [--plane NAME] [--skin NAME] [--verbose]\n"
+           "       skylull --write-icons DIR\n";
 }
 
 std::variant<Options, std::string> parseCommandLine(const std::vector<std::string>& arguments) {
@@ -30,6 +32,10 @@ std::variant<Options, std::string> parseCommandLine(const std::vector<std::strin
         }
         if (flag == "--help" || flag == "-h") {
             options.help = true;
+            continue;
+        }
+        if (flag == "--verbose") {
+            options.verbose = true;
             continue;
         }
         if (i + 1 >= arguments.size()) return flag + " is unknown or needs a value";
@@ -59,6 +65,8 @@ std::variant<Options, std::string> parseCommandLine(const std::vector<std::strin
             options.skin = value;
         } else if (flag == "--resources") {
             options.resources = value;
+        } else if (flag == "--write-icons") {
+            options.writeIcons = value;
         } else {
             return "unknown argument \"" + flag + "\"";
         }

@@ -14,8 +14,10 @@ namespace app {
 struct Options {
     bool headless = false;
     bool help = false;
-    std::string scene;         // empty: the game's first scene
-    std::uint64_t frames = 0;  // 0: run until closed (windowed only)
+    bool verbose = false;              // info lines on the console too, not only in the log
+    std::filesystem::path writeIcons;  // set: draw the desktop icons into it and exit
+    std::string scene;                 // empty: the game's first scene
+    std::uint64_t frames = 0;          // 0: run until closed (windowed only)
     std::uint64_t seed = 0;
     bool seedGiven = false;
     std::filesystem::path prefs;  // empty: the user's data folder
