@@ -105,6 +105,10 @@ std::filesystem::path userDataDir() {
     return folder;
 }
 
+std::filesystem::path saveFilePath() {
+    return userDataDir() / "prefs.json";
+}
+
 std::filesystem::path picturesDirFrom(std::string_view userDirs,
                                       const std::filesystem::path& home) {
     constexpr std::string_view kHome = "$HOME/";

@@ -15,6 +15,9 @@ namespace platform {
 // moved up first (see moveOldUserData).
 std::filesystem::path userDataDir();
 
+// The save file of a windowed run: prefs.json in userDataDir().
+std::filesystem::path saveFilePath();
+
 // Moves every file and folder of `oldFolder` into `newFolder` (made when
 // missing), then removes `oldFolder` once it is empty. Nothing is replaced:
 // an entry whose name is already taken in `newFolder`, or that cannot be

@@ -49,7 +49,7 @@ TEST_F(UserDataTest, IsTheGamesOwnFolderAndExists) {
     const std::filesystem::path dir = userDataDir();
     EXPECT_EQ(dir, folder / "Skylull");
     EXPECT_TRUE(std::filesystem::is_directory(dir));
-    EXPECT_EQ(dir / "prefs.json", folder / "Skylull" / "prefs.json");
+    EXPECT_EQ(saveFilePath(), folder / "Skylull" / "prefs.json");
     EXPECT_TRUE(Log::lines().empty());
 }
 
