@@ -1,4 +1,5 @@
 #include "platform/prefs/PreferenceStore.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
