@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ctime>
 #include <span>
+#include <string>
 #include <system_error>
 
 #include "platform/core/Log.h"
@@ -49,17 +50,22 @@ bool drawsNowhereUnasked() {
 }
 
 // "skylull-20261222-213005.png" in the user's pictures folder, which is made
-// when missing.
+// when missing; a second shot in the same second gets "-2", "-3" ... rather
+// than replacing the first.
 std::filesystem::path screenshotPath() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char name[64];
-    std::strftime(name, sizeof name, "skylull-%Y%m%d-%H%M%S.png", &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "skylull-%Y%m%d-%H%M%S", &local);
     const std::filesystem::path folder = userPicturesDir();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    return folder / name;
+    std::filesystem::path path = folder / (std::string(stamp) + ".png");
+    for (int n = 2; std::filesystem::exists(path, error); ++n) {
+        path = folder / (std::string(stamp) + "-" + std::to_string(n) + ".png");
+    }
+    return path;
 }
 
 // Typing into the focused text field.
