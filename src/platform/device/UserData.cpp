@@ -15,31 +15,13 @@ namespace platform {
 
 namespace {
 
-// The game's name in the platform's data folder. Versions up to 0.1 also
+// The game's name in the platform's data folder. Earlier builds also
 // gave it as the organisation, which doubled the folder
 // (~/.local/share/Skylull/Skylull); their files move up on the first start.
 constexpr const char* kFolderName = "Skylull";
 
 std::filesystem::path pathFromUtf8(std::string_view text) {
     return std::filesystem::path(std::u8string(text.begin(), text.end()));
-}
-
-std::filesystem::path platformDataDir() {
-    // An empty organisation gives the game's own folder directly under the
-    // platform's data folder.
-    if (char* folder = SDL_GetPrefPath("", kFolderName)) {
-        std::filesystem::path path = pathFromUtf8(folder);
-        SDL_free(folder);
-        // SDL ends the folder with a separator; without it the path compares and prints plainly.
-        if (!path.has_filename()) path = path.parent_path();
-        return path;
-    }
-    std::error_code error;
-    std::filesystem::path current = std::filesystem::current_path(error);
-    if (error) current = ".";
-    Log::warning(std::string("User data: the platform gives no folder for saved data (") +
-                 SDL_GetError() + "); using \"" + current.string() + "\"");
-    return current;
 }
 
 // The value of a user-dirs line `KEY="value"`, or empty when the line is not
@@ -99,10 +81,24 @@ void moveOldUserData(const std::filesystem::path& oldFolder,
 }
 
 std::filesystem::path userDataDir() {
-    const std::filesystem::path folder = platformDataDir();
-    // Once moved the old folder is gone, so later calls only look for it.
-    moveOldUserData(folder / kFolderName, folder);
-    return folder;
+    // An empty organisation gives the game's own folder directly under the
+    // platform's data folder.
+    if (char* folder = SDL_GetPrefPath("", kFolderName)) {
+        std::filesystem::path path = pathFromUtf8(folder);
+        SDL_free(folder);
+        // SDL ends the folder with a separator; without it the path compares and prints plainly.
+        if (!path.has_filename()) path = path.parent_path();
+        // Once moved the old folder is gone, so later calls only look for it. Only the
+        // platform's folder is searched: the fallback below is wherever the game was started.
+        moveOldUserData(path / kFolderName, path);
+        return path;
+    }
+    std::error_code error;
+    std::filesystem::path current = std::filesystem::current_path(error);
+    if (error) current = ".";
+    Log::warning(std::string("User data: the platform gives no folder for saved data (") +
+                 SDL_GetError() + "); using \"" + current.string() + "\"");
+    return current;
 }
 
 std::filesystem::path saveFilePath() {

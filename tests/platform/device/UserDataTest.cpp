@@ -59,9 +59,19 @@ TEST_F(UserDataTest, FallsBackToTheCurrentFolderWithAWarning) {
     ::setenv("XDG_DATA_HOME", (folder / "a-file").c_str(), 1);
     EXPECT_EQ(userDataDir(), std::filesystem::current_path());
     EXPECT_TRUE(Log::contains(LogLevel::Warning, "User data:"));
+
+    // Started where a folder happens to be called Skylull: that folder is not an old save.
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::create_directories(folder / "Skylull");
+    writeBytes(folder / "Skylull" / "notes.txt", "mine");
+    std::filesystem::current_path(folder.path());
+    EXPECT_EQ(userDataDir(), folder.path());
+    std::filesystem::current_path(started);
+    EXPECT_EQ(readBytes(folder / "Skylull" / "notes.txt"), "mine");
+    EXPECT_FALSE(std::filesystem::exists(folder / "notes.txt"));
 }
 
-// Versions up to 0.1 kept everything one folder deeper, in Skylull/Skylull.
+// Earlier builds kept everything one folder deeper, in Skylull/Skylull.
 TEST_F(UserDataTest, AnOldSaveAndItsSetAsideFilesMoveUpOnTheFirstStart) {
     ::setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
     const std::filesystem::path old = folder / "Skylull" / "Skylull";
