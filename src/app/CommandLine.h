@@ -14,10 +14,8 @@ namespace app {
 struct Options {
     bool headless = false;
     bool help = false;
-    bool verbose = false;              // info lines on the console too, not only in the log
-    std::filesystem::path writeIcons;  // set: draw the desktop icons into it and exit
-    std::string scene;                 // empty: the game's first scene
-    std::uint64_t frames = 0;          // 0: run until closed (windowed only)
+    std::string scene;         // empty: the game's first scene
+    std::uint64_t frames = 0;  // 0: run until closed (windowed only)
     std::uint64_t seed = 0;
     bool seedGiven = false;
     std::filesystem::path prefs;  // empty: the user's data folder
@@ -27,6 +25,9 @@ struct Options {
     std::filesystem::path resources;
     std::string plane;  // stored as "Plane" before the first scene, when given
     std::string skin;   // stored as "Skin"
+
+    bool verbose = false;              // info lines on the console too, not only in the log
+    std::filesystem::path writeIcons;  // set: draw the desktop icons into it and exit
 };
 
 // Options, or the message that explains what is wrong with the arguments.
