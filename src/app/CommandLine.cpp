@@ -17,10 +17,12 @@ bool parseCount(const std::string& text, std::uint64_t& out) {
 std::string usageText() {
     return "usage: skylull [--scene NAME] [--prefs FILE] [--resources DIR] [--seed S]\n"
            "               [--plane NAME] [--skin NAME] [--frames N [--screenshot FILE]]\n"
+           "               [--verbose]\n"
            "       skylull --headless --scene NAME --frames N [--seed S] [--prefs FILE]\n"
            "               [--script FILE] [--dump FILE] [--screenshot FILE] [--resources DIR]\n"
-           "               [--plane NAME] [--skin NAME]\n"
-           "  both also take [--ads finish|skip|fail|unready] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n";
+           "               [--plane NAME] [--skin NAME] [--verbose]\n"
+           "  both also take [--ads finish|skip|fail|unready] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n"
+           "       skylull --write-icons DIR\n";
 }
 
 std::variant<Options, std::string> parseCommandLine(const std::vector<std::string>& arguments) {
@@ -33,6 +35,10 @@ std::variant<Options, std::string> parseCommandLine(const std::vector<std::strin
         }
         if (flag == "--help" || flag == "-h") {
             options.help = true;
+            continue;
+        }
+        if (flag == "--verbose") {
+            options.verbose = true;
             continue;
         }
         if (i + 1 >= arguments.size()) return flag + " is unknown or needs a value";
@@ -74,6 +80,8 @@ std::variant<Options, std::string> parseCommandLine(const std::vector<std::strin
                 return "--clock takes a local date and time \"YYYY-MM-DD HH:MM:SS\", not \"" +
                        value + "\"";
             }
+        } else if (flag == "--write-icons") {
+            options.writeIcons = value;
         } else {
             return "unknown argument \"" + flag + "\"";
         }

@@ -36,6 +36,9 @@ struct Options {
     platform::ForcedAdResult ads = platform::ForcedAdResult::None;
     // The local moment the device clock starts from, in clock ticks.
     std::optional<std::uint64_t> clock;
+
+    bool verbose = false;              // info lines on the console too, not only in the log
+    std::filesystem::path writeIcons;  // set: draw the desktop icons into it and exit
 };
 
 // Options, or the message that explains what is wrong with the arguments.

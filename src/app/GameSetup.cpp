@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Resources.h"
+#include "platform/device/UserData.h"
 #include "platform/engine/Engine.h"
 #include "scenes/SceneCatalog.h"
 #include "shared/PrefKeys.h"
@@ -21,12 +22,13 @@ bool setUpGame(platform::Engine& engine, const Options& options) {
             std::chrono::steady_clock::now().time_since_epoch().count()));
     }
     if (!options.resources.empty()) platform::setResourceRoot(options.resources);
+    // Which of the places an installed, built or moved game can take its files from.
+    platform::Log::info("Resources: using \"" + platform::resourceRoot().string() + "\"");
     // A headless run saves only where it is told to, never over the player's own save.
     if (!options.prefs.empty()) {
         engine.prefs().open(options.prefs);
     } else if (!options.headless) {
-        const auto path = platform::PreferenceStore::defaultPath();
-        if (!path.empty()) engine.prefs().open(path);
+        engine.prefs().open(platform::saveFilePath());
     }
     // Trying a plane or skin without the shop: stored as if chosen there.
     if (!options.plane.empty()) shared::write(engine.prefs(), shared::keys::Plane, options.plane);

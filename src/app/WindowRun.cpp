@@ -7,8 +7,8 @@
 #include "app/FrameDrawing.h"
 #include "app/GameSetup.h"
 #include "app/InputRouting.h"
+#include "art/IconArt.h"
 #include "platform/engine/Engine.h"
-#include "platform/render/PictureLibrary.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/window/Window.h"
 
@@ -19,8 +19,8 @@ namespace {
 constexpr const char* kTitle = "Skylull";
 constexpr int kStartWidth = 1280;
 constexpr int kStartHeight = 720;
-// The window's icon: the first plane, once the pictures are registered.
-constexpr const char* kIconPicture = "plane/boost";
+// The window's icon: big enough for a task switcher, which scales it down.
+constexpr int kIconSide = 64;
 
 }  // namespace
 
@@ -38,9 +38,7 @@ int runWindowed(const Options& options) {
     InputRouting routing;
     DebugOverlay overlay;
     bool running = setUpGame(engine, options);
-    if (const platform::Image* icon = platform::PictureLibrary::shared().image(kIconPicture)) {
-        window.setIcon(*icon);
-    }
+    window.setIcon(art::drawGameIcon(kIconSide));
     if (!running) {
         std::cerr << "skylull: no scene named \"" << options.scene << "\"\n";
         code = 2;

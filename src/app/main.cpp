@@ -5,7 +5,9 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/IconFiles.h"
 #include "app/WindowRun.h"
+#include "platform/core/Log.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -19,5 +21,7 @@ int main(int argc, char** argv) {
         std::cout << app::usageText();
         return 0;
     }
+    if (options.verbose) platform::Log::setConsoleLevel(platform::LogLevel::Info);
+    if (!options.writeIcons.empty()) return app::writeIconFiles(options.writeIcons);
     return options.headless ? app::runHeadless(options) : app::runWindowed(options);
 }

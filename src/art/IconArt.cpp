@@ -3,9 +3,12 @@
 #include <string>
 
 #include "art/Palette.h"
+#include "art/PlaneArt.h"
+#include "art/PlaneSkins.h"
 #include "art/Shapes.h"
 #include "art/UiArt.h"
 #include "platform/core/Log.h"
+#include "platform/render/Rasterizer.h"
 
 namespace art {
 
@@ -261,6 +264,23 @@ VectorPicture drawStar() {
         .outline(palette::ink, kOutline);
     pic.ellipse({-0.18f, 0.22f}, 0.12f, 0.06f).fill(kWhite.withAlpha(0.7f));
     return pic;
+}
+
+platform::Image drawGameIcon(int sidePx) {
+    // The plane picture's own view widened to a square, so the whole plane
+    // shows with the same margin as in the game and nothing is stretched.
+    constexpr float kHalfSide = kPlaneView.width() / 2.0f;
+    constexpr float kCentreX = (kPlaneView.maxX + kPlaneView.minX) / 2.0f;
+    constexpr float kCentreY = (kPlaneView.maxY + kPlaneView.minY) / 2.0f;
+    constexpr platform::PictureRect kSquare{kCentreX - kHalfSide, kCentreY - kHalfSide,
+                                            kCentreX + kHalfSide, kCentreY + kHalfSide};
+    if (sidePx < 1 || sidePx > platform::Image::maxSide) {
+        platform::Log::warning("Game icon: a side of " + std::to_string(sidePx) +
+                               " pixels is outside 1.." + std::to_string(platform::Image::maxSide));
+        return {};
+    }
+    const shared::SkinStyle first = shared::allSkins().front().skin().style;
+    return platform::rasterize(drawPlane(planeStyle(first)), sidePx, sidePx, kSquare);
 }
 
 }  // namespace art

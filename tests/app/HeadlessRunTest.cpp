@@ -1,5 +1,9 @@
 // The real game binary run headless, as tools outside the code run it.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -144,4 +149,64 @@ TEST_F(HeadlessRun, BadArgumentsAndBadScriptsExitWithTwoAndSayWhy) {
         EXPECT_EQ(run(c.arguments), 2) << c.arguments;
         EXPECT_NE(output().find(c.message), std::string::npos) << c.arguments << "\n" << output();
     }
+}
+
+// A normal start says nothing on the console unless something is wrong; the
+// dump's log still holds the info lines, and --verbose prints them.
+TEST_F(HeadlessRun, TheConsoleStaysQuietUnlessAskedToSpeak) {
+    const std::string arguments = "--headless --scene Menu --frames 3 --prefs " +
+                                  (folder / "prefs.json").string() + " --dump " +
+                                  (folder / "dump.json").string();
+    ASSERT_EQ(run(arguments), 0) << output();
+    EXPECT_EQ(output(), "");
+    const json dump = readJson("dump.json");
+    bool infoKept = false;
+    for (const auto& line : dump["log"]) infoKept |= line["level"] == "info";
+    EXPECT_TRUE(infoKept);
+
+    ASSERT_EQ(run(arguments + " --verbose"), 0) << output();
+    EXPECT_NE(output().find("[info] "), std::string::npos) << output();
+}
+
+// The desktop's icons come from the game's own art, one square file per size
+// in the icon theme's layout.
+TEST_F(HeadlessRun, WriteIconsDrawsEverySizeTheDesktopLooksFor) {
+    ASSERT_EQ(run("--write-icons " + (folder / "icons").string()), 0) << output();
+    std::vector<int> sides;
+    for (const auto& size : fs::directory_iterator(folder / "icons" / "hicolor")) {
+        const std::string name = size.path().filename().string();
+        const int side = std::stoi(name);
+        EXPECT_EQ(name, std::to_string(side) + "x" + std::to_string(side));
+        sides.push_back(side);
+        const fs::path file = size.path() / "apps" / (std::string(SKYLULL_APP_ID) + ".png");
+        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        ASSERT_NE(loaded, nullptr) << file;
+        SDL_Surface* icon = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->w, side);
+        EXPECT_EQ(icon->h, side);
+        // The plane fills the middle; the corners stay clear for the desktop's own backdrop.
+        const auto alpha = [icon](int x, int y) {
+            return static_cast<const Uint8*>(icon->pixels)[y * icon->pitch + x * 4 + 3];
+        };
+        EXPECT_GT(alpha(side / 2, side / 2), 200) << file;
+        EXPECT_EQ(alpha(0, 0), 0) << file;
+        SDL_FreeSurface(icon);
+    }
+    std::sort(sides.begin(), sides.end());
+    EXPECT_EQ(sides, (std::vector<int>{16, 32, 48, 64, 128, 256, 512}));
+}
+
+// Without a display a windowed start says so and ends, instead of running
+// for ever where nobody can see it.
+TEST_F(HeadlessRun, AWindowedStartWithoutADisplayExitsAndPointsAtHeadless) {
+    const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ";
+    const std::string command = noDisplay + SKYLULL_BINARY + " --scene Menu --frames 600 >" +
+                                (folder / "out.txt").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << output();
+    EXPECT_NE(output().find("no display"), std::string::npos) << output();
+    EXPECT_NE(output().find("--headless"), std::string::npos) << output();
 }

@@ -1,5 +1,6 @@
 #include "platform/core/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <string>
 
@@ -11,7 +12,12 @@ namespace {
 // their owners.
 thread_local Log* current = nullptr;
 
+// Info lines (counts, what was loaded) help when looking into a problem; on a
+// normal start they would bury the warnings that matter.
+std::atomic<LogLevel> console = LogLevel::Warning;
+
 void print(LogLevel level, std::string_view text) {
+    if (level < console) return;
     std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(logLevelName(level).size()),
                  logLevelName(level).data(), static_cast<int>(text.size()), text.data());
 }
@@ -102,6 +108,12 @@ bool Log::contains(LogLevel level, std::string_view fragment) {
 }
 void Log::setEcho(bool echo) {
     if (current) current->echo_ = echo;
+}
+void Log::setConsoleLevel(LogLevel level) {
+    console = level;
+}
+LogLevel Log::consoleLevel() {
+    return console;
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
-// The game's debug log: plain lines at three levels, printed to stderr and kept
-// in memory so that tests and state dumps can read what was said.
+// The game's debug log: plain lines at three levels, kept in memory so that
+// tests and state dumps can read what was said, and printed to stderr from the
+// console level up (warnings and errors unless the player asks for more), so a
+// normal start stays quiet while the log still holds every line.
 //
 // Each engine owns a Log, and so may a test. A Log, while it lives, is the
 // current one: the static calls below write to and read from the newest Log
@@ -60,6 +62,11 @@ class Log {
     static void clear();
     static bool contains(LogLevel level, std::string_view fragment);
     static void setEcho(bool echo);
+
+    // The lowest level printed to stderr, for every log and for lines written
+    // with no log alive; kept lines are not affected. Warning by default.
+    static void setConsoleLevel(LogLevel level);
+    static LogLevel consoleLevel();
 
     static constexpr std::size_t capacity = 2000;
 

@@ -68,9 +68,15 @@ void setResourceRoot(std::filesystem::path root) {
 std::filesystem::path resourceRoot() {
     if (!chosenRoot.empty()) return chosenRoot;
     if (char* base = SDL_GetBasePath()) {
-        const std::filesystem::path besideExecutable = pathFromUtf8(base) / "Resources";
+        const std::filesystem::path executableFolder = pathFromUtf8(base);
         SDL_free(base);
+        const std::filesystem::path besideExecutable = executableFolder / "Resources";
         if (isFolder(besideExecutable)) return besideExecutable;
+        // Relative to the executable, so an installed tree still works when
+        // moved, or when installed into a staging folder first.
+        const std::filesystem::path installed =
+            (executableFolder / pathFromUtf8(SKYLULL_INSTALLED_RESOURCES)).lexically_normal();
+        if (isFolder(installed)) return installed;
     }
 #ifdef SKYLULL_SOURCE_RESOURCES
     const std::filesystem::path sourceTree = pathFromUtf8(SKYLULL_SOURCE_RESOURCES);

@@ -14,7 +14,8 @@ namespace platform {
 void setResourceRoot(std::filesystem::path root);
 
 // The folder set with setResourceRoot, or else the first that exists of "Resources" beside the
-// executable and the source tree's Resources folder; empty when neither exists.
+// executable (a build), the installed data folder as seen from the executable (for example
+// ../share/skylull/Resources) and the source tree's Resources folder; empty when none exists.
 std::filesystem::path resourceRoot();
 
 // The whole text of a resource named relative to the Resources folder with "/" between

@@ -1,7 +1,5 @@
 #include "platform/prefs/PreferenceStore.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -29,17 +27,6 @@ std::string quoted(const std::filesystem::path& path) {
 constexpr std::size_t maxRejectedLines = 10;
 
 }  // namespace
-
-std::filesystem::path PreferenceStore::defaultPath() {
-    char* folder = SDL_GetPrefPath("Skylull", "Skylull");
-    if (folder == nullptr) {
-        Log::error(std::string("Preferences: no folder for saved data: ") + SDL_GetError());
-        return {};
-    }
-    std::filesystem::path path = std::filesystem::path(folder) / "prefs.json";
-    SDL_free(folder);
-    return path;
-}
 
 template <class T>
 const T* PreferenceStore::find(std::string_view key) const {

@@ -22,10 +22,6 @@ class PreferenceStore {
     // The shortest real time between two saves made by flushIfDue.
     static constexpr double flushInterval = 1.0;
 
-    // "prefs.json" in the player's data folder, which is created if needed. Empty, with an error
-    // logged, when the system has no such folder for us.
-    static std::filesystem::path defaultPath();
-
     // The stored value, or 0 / 0.0f / "" when the key is absent or holds another type.
     int getInt(std::string_view key) const;
     float getFloat(std::string_view key) const;

@@ -6,6 +6,8 @@
 #include <ctime>
 #include <optional>
 #include <span>
+#include <string>
+#include <system_error>
 
 #include "platform/core/Log.h"
 #include "platform/device/UserData.h"
@@ -21,14 +23,49 @@ namespace platform {
 
 namespace {
 
-// "screenshot-20261222-213005.png" in the player's data folder.
+// How long the line naming a saved screenshot stays on screen: long enough
+// to read a path, short enough not to sit over the game.
+constexpr Uint64 kNoticeMilliseconds = 4000;
+
+// The notice's look: small, in the corner, in the font the frame figures use.
+constexpr TextPanel kNoticePanel{.fontFamily = "DejaVu Sans Mono",
+                                 .pixelSize = 16,
+                                 .margin = 8,
+                                 .background = {16, 20, 40, 200},
+                                 .text = {255, 255, 255, 255}};
+
+constexpr const char* kHeadlessHint =
+    "for a run without a window use --headless --scene NAME --frames N";
+
+// SDL falls back to drivers that draw nowhere when there is no display; a
+// player would see nothing while the game runs on. Only a run that names one
+// of them (tests, tools) gets them.
+bool drawsNowhereUnasked() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string_view current(driver);
+    if (current != "offscreen" && current != "dummy") return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !asked || std::string_view(asked).find(current) == std::string_view::npos;
+}
+
+// "skylull-20261222-213005.png" in the user's pictures folder, which is made
+// when missing; a second shot in the same second gets "-2", "-3" ... rather
+// than replacing the first.
 std::filesystem::path screenshotPath() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char name[64];
-    std::strftime(name, sizeof name, "screenshot-%Y%m%d-%H%M%S.png", &local);
-    return userDataDir() / name;
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "skylull-%Y%m%d-%H%M%S", &local);
+    const std::filesystem::path folder = userPicturesDir();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    std::filesystem::path path = folder / (std::string(stamp) + ".png");
+    for (int n = 2; std::filesystem::exists(path, error); ++n) {
+        path = folder / (std::string(stamp) + "-" + std::to_string(n) + ".png");
+    }
+    return path;
 }
 
 // Typing into the focused text field.
@@ -57,6 +94,9 @@ struct Window::Parts {
     InputDevices devices;
     PixelSize pixels;
     bool screenshotAsked = false;
+    // What the last screenshot became, shown until noticeUntil (SDL ticks).
+    std::string notice;
+    Uint64 noticeUntil = 0;
 
     // The keys the window handles itself; true when `event` was one of them.
     bool windowKey(const SDL_Event& event) {
@@ -93,10 +133,15 @@ Window::~Window() {
 bool Window::open(std::string_view title, int width, int height) {
     Parts& p = *parts_;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error_ = std::string("cannot start SDL video: ") + SDL_GetError();
+        error_ = std::string("cannot start the video (") + SDL_GetError() + "); " + kHeadlessHint;
         return false;
     }
     p.videoStarted = true;
+    if (drawsNowhereUnasked()) {
+        error_ = std::string("no display found (DISPLAY and WAYLAND_DISPLAY name none); ") +
+                 kHeadlessHint;
+        return false;
+    }
     p.window =
         SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -192,8 +237,16 @@ void Window::present() {
     if (p.screenshotAsked) {
         p.screenshotAsked = false;
         const auto path = screenshotPath();
-        if (saveRendererPng(p.renderer, path)) Log::info("Screenshot saved to " + path.string());
+        if (saveRendererPng(p.renderer, path)) {
+            p.notice = "Screenshot saved to " + path.string();
+            Log::info(p.notice);
+        } else {
+            p.notice = "Screenshot not saved (the log says why)";
+        }
+        p.noticeUntil = SDL_GetTicks64() + kNoticeMilliseconds;
     }
+    // Drawn after the screenshot is taken, so the picture does not show it.
+    if (SDL_GetTicks64() < p.noticeUntil && p.frame) p.frame->drawTextPanel(p.notice, kNoticePanel);
     SDL_RenderPresent(p.renderer);
 }
 

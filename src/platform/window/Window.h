@@ -2,8 +2,9 @@
 // pump that turns the system's events into the frame's Input (pointers in
 // canvas units, keys, pad buttons, held sticks, the wheel) and into typing
 // for the focused text field, drawing and presenting frames, and screenshots.
-// It handles F11 (fullscreen) and F12 (a screenshot in the user's data
-// folder) itself; those keys never reach Input.
+// It handles F11 (fullscreen) and F12 (a screenshot in the user's pictures
+// folder, named on screen for a few seconds) itself; those keys never reach
+// Input.
 #pragma once
 
 #include <filesystem>
@@ -37,7 +38,9 @@ class Window {
     // Starts the system's video and opens a resizable window of `width` x
     // `height` pixels, drawn with vertical sync where the graphics driver
     // allows and in software where there is none. False, with the reason in
-    // error(), when either fails; the window is then unusable.
+    // error(), when either fails or when there is no display to show it on
+    // (SDL's drawing-nowhere drivers count only when SDL_VIDEODRIVER names
+    // them); the window is then unusable.
     bool open(std::string_view title, int width, int height);
     // Why open() failed.
     const std::string& error() const { return error_; }
@@ -61,7 +64,8 @@ class Window {
     FrameTarget& frame();
     // What is drawn so far as a PNG. False, with an error logged, on failure.
     bool savePng(const std::filesystem::path& path);
-    // Saves the screenshot F12 asked for, if any, then shows the frame.
+    // Saves the screenshot F12 asked for, if any, draws the line naming it
+    // while it is fresh, then shows the frame.
     void present();
 
   private:

@@ -51,3 +51,32 @@ TEST(Log, ANestedLogEchoesAsTheOneItCovers) {
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "[error] loud\n");
 }
+
+// A normal start prints only what the player should act on, while the log
+// (and so the state dump) still holds every line; --verbose shows them all.
+TEST(Log, TheConsoleShowsLinesFromItsLevelUpWhileTheLogKeepsThemAll) {
+    struct Case {
+        LogLevel consoleLevel;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {LogLevel::Warning, "[warning] w\n[error] e\n"},
+        {LogLevel::Info, "[info] i\n[warning] w\n[error] e\n"},
+        {LogLevel::Error, "[error] e\n"},
+    };
+    const LogLevel before = Log::consoleLevel();
+    for (const Case& c : cases) {
+        Log::setConsoleLevel(c.consoleLevel);
+        // Echoing on: the tests' own logs are quiet.
+        Log log;
+        log.setEchoing(true);
+        testing::internal::CaptureStderr();
+        Log::info("i");
+        Log::warning("w");
+        Log::error("e");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.printed)
+            << logLevelName(c.consoleLevel);
+        EXPECT_EQ(log.kept().size(), 3u);
+    }
+    Log::setConsoleLevel(before);
+}

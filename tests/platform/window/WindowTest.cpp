@@ -1,14 +1,23 @@
 // The window's event pump against events pushed into the system's queue (the
 // tests run on the dummy video driver, so no display is needed): what reaches
-// the frame's Input, what the window keeps for itself, and typing.
+// the frame's Input, what the window keeps for itself, typing, and where F12's
+// screenshots go.
 #include "platform/window/Window.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <string>
+#include <stdlib.h>
 
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/KeyboardFocus.h"
@@ -123,4 +132,50 @@ TEST(WindowEvents, TypingGoesToTheFocusedFieldAndItsKeysStillReachInput) {
     EXPECT_FALSE(focus.wantsTextInput());
     EXPECT_TRUE(w.input.keyPressed("Backspace"));
     EXPECT_TRUE(w.input.keyPressed("Return"));
+}
+
+// F12 saves into the user's pictures folder, whatever save file the run
+// uses, and a second shot in the same second never replaces the first.
+TEST(WindowScreenshots, GoToThePicturesFolderTheUserDirsNameWithoutReplacingEachOther) {
+    const std::filesystem::path home =
+        std::filesystem::temp_directory_path() /
+        ("skylull-shots-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home / "config");
+    std::ofstream(home / "config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Shots\"\n";
+    std::optional<std::string> savedHome, savedConfig;
+    if (const char* old = ::getenv("HOME")) savedHome = old;
+    if (const char* old = ::getenv("XDG_CONFIG_HOME")) savedConfig = old;
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+    {
+        OpenWindow w;
+        for (int shot = 0; shot < 2; ++shot) {
+            push(keyDown(SDLK_F12));
+            w.pump();
+            w.window.present();
+        }
+    }
+    std::vector<std::filesystem::path> shots;
+    if (std::filesystem::is_directory(home / "Shots")) {
+        for (const auto& entry : std::filesystem::directory_iterator(home / "Shots")) {
+            shots.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(shots.size(), 2u);
+    for (const auto& shot : shots) {
+        EXPECT_EQ(shot.filename().string().rfind("skylull-", 0), 0u) << shot;
+        EXPECT_EQ(shot.extension(), ".png");
+        EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
+        EXPECT_TRUE(Log::contains(LogLevel::Info, "Screenshot saved to " + shot.string()));
+    }
+    for (const auto& [name, value] :
+         {std::pair{"HOME", savedHome}, {"XDG_CONFIG_HOME", savedConfig}}) {
+        if (value) {
+            ::setenv(name, value->c_str(), 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    std::filesystem::remove_all(home);
 }
