@@ -1,7 +1,7 @@
 // A behaviour's partner component on another object, remembered between
 // frames: looked up once for each object it is asked about, and again only
-// when asked about another object, when the partner is gone, or while the
-// object has none yet (it may gain one later).
+// when asked about another object or while that object has none (it may gain
+// one later). T may be an interface, as for GameObject::getComponent.
 #pragma once
 
 #include "platform/core/GameObject.h"
@@ -20,12 +20,14 @@ class Partner {
             owner_ = object;
             found_ = object->getComponent<T>();
         }
-        return found_.get();
+        return found_;
     }
 
   private:
+    // Components live exactly as long as their object, so the remembered
+    // pointer is handed out only while the object it was found on is alive.
     Ref<GameObject> owner_;
-    Ref<T> found_;
+    T* found_ = nullptr;
 };
 
 }  // namespace platform

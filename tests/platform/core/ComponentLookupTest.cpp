@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Partner.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -68,4 +69,30 @@ TEST(ComponentLookup, FindsTheFirstMatchByClassBaseOrInterfaceAndSeesLaterAdditi
     EXPECT_EQ(other.getComponent<Steerable>()->heading(), 3);
     EXPECT_NE(other.getComponent<Wing>(), &wing);
     EXPECT_EQ(plane.getComponent<Behaviour>(), plane.getComponent<Throttle>());
+}
+
+TEST(ComponentLookup, APartnerFollowsItsObjectAndNeverOutlivesIt) {
+    TestWorld world;
+    Partner<Steerable> partner;
+    EXPECT_EQ(partner.on(nullptr), nullptr);
+
+    GameObject& first = world.scene().createObject("First");
+    EXPECT_EQ(partner.on(&first), nullptr);
+    first.addComponent<Wing>(1);  // gained after a miss
+    ASSERT_NE(partner.on(&first), nullptr);
+    EXPECT_EQ(partner.on(&first)->heading(), 1);
+
+    GameObject& second = world.scene().createObject("Second");
+    second.addComponent<Wing>(2);
+    EXPECT_EQ(partner.on(&second)->heading(), 2);
+    EXPECT_EQ(partner.on(&first)->heading(), 1);
+
+    // Once the remembered object is gone, whatever is asked about next is
+    // looked up afresh, even an object that took over its memory.
+    world.scene().destroy(first);
+    world.frames(1);
+    GameObject& third = world.scene().createObject("Third");
+    EXPECT_EQ(partner.on(&third), nullptr);
+    third.addComponent<Flap>(3);
+    EXPECT_EQ(partner.on(&third)->heading(), 3);
 }
