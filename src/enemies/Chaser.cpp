@@ -30,7 +30,7 @@ void Chaser::Frozen(float duration) {
 }
 
 scoring::PlayerView* Chaser::targetPlayer() {
-    auto* pc = player ? player->getComponent<scoring::PlayerView>() : nullptr;
+    auto* pc = playerView_.on(player.get());
     if ((!pc || !missilerb) && !warned_) {
         warned_ = true;
         platform::Log::warning(std::string(typeName()) + " on \"" + gameObject().name +

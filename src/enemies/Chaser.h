@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "enemies/Threat.h"
+#include "platform/core/Partner.h"
 #include "platform/core/Template.h"
 #include "platform/physics/Rigidbody.h"
 #include "scoring/PlayerView.h"
@@ -69,6 +70,7 @@ class Chaser : public Threat {
     void describeFlight(platform::Description& out) const;
 
   private:
+    platform::Partner<scoring::PlayerView> playerView_;
     bool warned_ = false;
 };
 

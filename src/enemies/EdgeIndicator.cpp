@@ -15,7 +15,7 @@ void EdgeIndicator::warnOnce(std::string_view problem) {
 }
 
 std::optional<bool> EdgeIndicator::followTarget() {
-    auto* pc = player ? player->getComponent<scoring::PlayerView>() : nullptr;
+    auto* pc = playerView_.on(player.get());
     if (!pc) {
         warnOnce("no player to take the screen from");
         return std::nullopt;

@@ -8,7 +8,12 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
+#include "platform/core/Partner.h"
 #include "platform/render/SpriteRenderer.h"
+
+namespace scoring {
+class PlayerView;
+}
 
 namespace enemies {
 
@@ -36,6 +41,7 @@ class EdgeIndicator : public platform::Behaviour {
     void warnOnce(std::string_view problem);
 
   private:
+    platform::Partner<scoring::PlayerView> playerView_;
     bool warned_ = false;
 };
 

@@ -5,7 +5,7 @@
 namespace enemies {
 
 Missilephysics* MissileIndicator::missile() {
-    auto* m = target ? target->getComponent<Missilephysics>() : nullptr;
+    auto* m = missile_.on(target.get());
     if (!m) warnOnce("its target carries no Missilephysics; no marker is shown");
     return m;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "enemies/EdgeIndicator.h"
+#include "platform/core/Partner.h"
 
 namespace enemies {
 
@@ -19,6 +20,8 @@ class MissileIndicator : public EdgeIndicator {
 
   private:
     Missilephysics* missile();
+
+    platform::Partner<Missilephysics> missile_;
 };
 
 }  // namespace enemies

@@ -18,7 +18,7 @@ constexpr float kNearestArrowDistance = 1.0f;
 }  // namespace
 
 Threat* PlaneIndicator::threat() {
-    auto* t = target ? target->getComponent<Threat>() : nullptr;
+    auto* t = threat_.on(target.get());
     if (!t) warnOnce("its target carries no threat behaviour; no arrow is shown");
     return t;
 }

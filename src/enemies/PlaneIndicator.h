@@ -7,6 +7,7 @@
 #pragma once
 
 #include "enemies/EdgeIndicator.h"
+#include "platform/core/Partner.h"
 
 namespace enemies {
 
@@ -29,6 +30,8 @@ class PlaneIndicator : public EdgeIndicator {
 
   private:
     Threat* threat();
+
+    platform::Partner<Threat> threat_;
 };
 
 }  // namespace enemies

@@ -24,8 +24,8 @@ void energycontroller::start() {
 
 void energycontroller::update() {
     if (plane) {
-        const auto* pc = plane->getComponent<Playercontroller>();
-        const auto* enemy = plane->getComponent<enemies::Planephysics>();
+        const auto* pc = player_.on(plane.get());
+        const auto* enemy = enemy_.on(plane.get());
         switch (valuesource) {
             case 1:
                 if (pc) value = pc->health / kPlayerFull;

@@ -5,10 +5,17 @@
 
 #include "enemies/HealthBar.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Partner.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 
+namespace enemies {
+class Planephysics;
+}
+
 namespace player {
+
+class Playercontroller;
 
 class energycontroller : public platform::Behaviour, public enemies::HealthBar {
   public:
@@ -28,6 +35,10 @@ class energycontroller : public platform::Behaviour, public enemies::HealthBar {
     // A red or blue plane switches to source 3 or 4; a plain one keeps the
     // source its template set.
     void followPlane(platform::GameObject& enemy, enemies::PlaneVariant variant) override;
+
+  private:
+    platform::Partner<Playercontroller> player_;
+    platform::Partner<enemies::Planephysics> enemy_;
 };
 
 }  // namespace player

@@ -59,6 +59,8 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
+    // A remembered miss may now be a hit.
+    lookups_.clear();
     if (auto* behaviour = dynamic_cast<Behaviour*>(&c)) {
         behaviours_.push_back(behaviour);
         scene_.registerBehaviour(*behaviour);

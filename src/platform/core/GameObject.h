@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -50,12 +51,21 @@ class GameObject : public Trackable {
         attach(std::move(component));
         return ref;
     }
+    // The first component that is a T (the class itself, a base class or an
+    // interface it implements), or nullptr. The answer is remembered per type
+    // until a component is added, so repeated look-ups cost a short scan.
     template <typename T>
     T* getComponent() const {
-        for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        const void* key = &kLookupKey<std::remove_cv_t<T>>;
+        for (const Lookup& known : lookups_) {
+            if (known.key == key) return static_cast<T*>(known.found);
         }
-        return nullptr;
+        std::remove_cv_t<T>* found = nullptr;
+        for (const auto& c : components_) {
+            if ((found = dynamic_cast<std::remove_cv_t<T>*>(c.get()))) break;
+        }
+        lookups_.push_back({key, found});
+        return found;
     }
     // This object first, then its descendants depth first.
     template <typename T>
@@ -83,6 +93,14 @@ class GameObject : public Trackable {
 
   private:
     friend class Scene;
+    // One address per looked-up type: its identity in the look-up memory.
+    template <typename T>
+    static constexpr char kLookupKey = 0;
+    struct Lookup {
+        const void* key;
+        void* found;
+    };
+
     void attach(std::unique_ptr<Component> component);
     void detachComponents();
 
@@ -94,6 +112,8 @@ class GameObject : public Trackable {
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<Behaviour*> behaviours_;
+    // Answers of getComponent, misses included; cleared when a component is added.
+    mutable std::vector<Lookup> lookups_;
     TemplateRef template_;
 };
 

@@ -3,8 +3,7 @@
 // file outside the engine layer from including this header.
 #pragma once
 
-#include <box2d/box2d.h>
-
+#include "platform/physics/Box2dTypes.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace platform {

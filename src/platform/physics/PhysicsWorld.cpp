@@ -1,13 +1,12 @@
 #include "platform/physics/PhysicsWorld.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Box2dTypes.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/Shape.h"
 #include "platform/physics/WheelJoint.h"
@@ -71,7 +70,7 @@ class PhysicsWorld::Listener : public b2ContactListener, public b2DestructionLis
 PhysicsWorld::PhysicsWorld(Scene& scene)
     : scene_(scene),
       listener_(std::make_unique<Listener>(*this)),
-      world_(std::make_unique<b2World>(b2Vec2(kDefaultGravity.x, kDefaultGravity.y))) {
+      world_(std::make_unique<Box2dWorld>(b2Vec2(kDefaultGravity.x, kDefaultGravity.y))) {
     world_->SetContactListener(listener_.get());
     world_->SetDestructionListener(listener_.get());
     // Sleeping bodies keep stale contacts when code moves them or their

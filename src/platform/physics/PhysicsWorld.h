@@ -13,8 +13,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/ScenePart.h"
-
-class b2World;
+#include "platform/physics/Box2dHandle.h"
 
 namespace platform {
 
@@ -73,7 +72,7 @@ class PhysicsWorld : public ScenePart {
     friend struct Box2dAccess;
     class Listener;
 
-    b2World& world() { return *world_; }
+    Box2dWorld& world() { return *world_; }
 
     struct Event {
         bool begin;
@@ -102,7 +101,7 @@ class PhysicsWorld : public ScenePart {
 
     Scene& scene_;
     std::unique_ptr<Listener> listener_;
-    std::unique_ptr<b2World> world_;
+    std::unique_ptr<Box2dWorld> world_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Shape*> shapes_;
     std::vector<WheelJoint*> joints_;

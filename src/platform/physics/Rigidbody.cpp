@@ -1,12 +1,11 @@
 #include "platform/physics/Rigidbody.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
 
 #include "platform/core/Description.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Box2dTypes.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace platform {

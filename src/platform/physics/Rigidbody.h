@@ -6,8 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-
-class b2Body;
+#include "platform/physics/Box2dHandle.h"
 
 namespace platform {
 
@@ -57,12 +56,12 @@ class Rigidbody : public Component {
     friend class PhysicsWorld;
     friend class Shape;
     friend class WheelJoint;
-    b2Body* body() const { return body_; }
+    BodyHandle body() const { return body_; }
     // Box2D's mass from the shapes, rescaled to the set mass (or the locked mass).
     void applyMass();
 
     BodyType type_;
-    b2Body* body_ = nullptr;
+    BodyHandle body_;
     float mass_ = 1.0f;
     bool locked_ = false;
     Vec2 lockedPosition_;

@@ -9,9 +9,7 @@
 
 #include "platform/core/Collider.h"
 #include "platform/core/Math.h"
-
-class b2Body;
-class b2Fixture;
+#include "platform/physics/Box2dHandle.h"
 
 namespace platform {
 
@@ -77,9 +75,9 @@ class Shape : public Collider {
     ShapeMaterial material_;
     std::uint64_t serial_ = 0;
     Rigidbody* rigidbody_ = nullptr;
-    b2Body* body_ = nullptr;     // the body the fixture is on
-    b2Body* ownBody_ = nullptr;  // a fixed body of our own when no rigid body is above
-    b2Fixture* fixture_ = nullptr;
+    BodyHandle body_;     // the body the fixture is on
+    BodyHandle ownBody_;  // a fixed body of our own when no rigid body is above
+    FixtureHandle fixture_;
     Vec3 builtScale_;
     Vec2 builtOffset_;
     float builtAngle_ = 0.0f;

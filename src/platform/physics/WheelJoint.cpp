@@ -1,12 +1,11 @@
 #include "platform/physics/WheelJoint.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
 
 #include "platform/core/Description.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Box2dTypes.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -28,7 +27,7 @@ void WheelJoint::onAttach() {
 void WheelJoint::onDetach() {
     PhysicsWorld& physics = PhysicsWorld::of(scene());
     std::erase(physics.joints_, this);
-    if (joint_) physics.world().DestroyJoint(joint_);
+    if (joint_) physics.world().DestroyJoint(joint_.get());
     joint_ = nullptr;
 }
 
@@ -41,8 +40,8 @@ void WheelJoint::ensureJoint() {
     const Vec2 axis = rotated(axis_, gameObject().transform().rotation());
     b2WheelJointDef def;
     def.Initialize(chassis->body(), wheel->body(), {anchor.x, anchor.y}, {axis.x, axis.y});
-    b2LinearStiffness(def.stiffness, def.damping, springHertz_, springDamping_, chassis->body(),
-                      wheel->body());
+    b2LinearStiffness(def.stiffness, def.damping, springHertz_, springDamping_,
+                      chassis->body().get(), wheel->body().get());
     def.enableMotor = motorEnabled_;
     def.motorSpeed = toRadians(motor_.speed);
     def.maxMotorTorque = motor_.maxTorque;

@@ -6,8 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-
-class b2WheelJoint;
+#include "platform/physics/Box2dHandle.h"
 
 namespace platform {
 
@@ -52,7 +51,7 @@ class WheelJoint : public Component {
     float springDamping_;
     WheelMotor motor_;
     bool motorEnabled_ = false;
-    b2WheelJoint* joint_ = nullptr;
+    WheelJointHandle joint_;
 };
 
 }  // namespace platform
