@@ -1,6 +1,6 @@
 # Fails when a file of src/ includes a header from a folder its layer may not
 # see (see Layers.cmake), or when a file outside the engine layer sees an SDL or
-# Box2D header, directly or through the headers it includes: those libraries
+# Box2D header or type, directly or through the headers it includes: those libraries
 # stay behind the platform's own types.
 # Run as: cmake -DSRC=<src dir> -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.20)
@@ -71,6 +71,11 @@ set(header_includes "")
 foreach(file IN LISTS sources)
   file(STRINGS "${SRC}/${file}" lines REGEX "^[ \t]*#[ \t]*include")
   set(quoted_${file} "")
+  # A forward declaration names the library's type as surely as its header does.
+  file(STRINGS "${SRC}/${file}" declared REGEX "^[ \t]*(class|struct|typedef struct|using)[ \t].*(SDL_|TTF_|b2[A-Z])")
+  if(declared)
+    set(direct_${file} TRUE)
+  endif()
   foreach(line IN LISTS lines)
     if(line MATCHES "[<\"](SDL2?/)?SDL[A-Za-z0-9_]*\\.h[>\"]" OR line MATCHES "[<\"]box2d/")
       set(direct_${file} TRUE)
@@ -110,7 +115,7 @@ foreach(file IN LISTS sources)
     continue()
   endif()
   if(direct_${file})
-    string(APPEND problems "\n  ${file} includes SDL or Box2D, which only the engine layer may use")
+    string(APPEND problems "\n  ${file} names SDL or Box2D, which only the engine layer may use")
   endif()
   foreach(included IN LISTS quoted_${file})
     if(included IN_LIST exposing AND included MATCHES "^platform/")
