@@ -22,8 +22,10 @@ class Box2dHandle {
   public:
     Box2dHandle() = default;
     Box2dHandle(std::nullptr_t) {}
-    template <typename B>
-    requires std::same_as<B, typename Box2dType<Tag>::type> Box2dHandle(B* target)
+    // T defers naming the real type until the constructor is used, so headers
+    // that only hold a handle compile without Box2dTypes.h.
+    template <typename B, typename T = Tag>
+    requires std::same_as<B, typename Box2dType<T>::type> Box2dHandle(B* target)
         : target_(target) {}
 
     // The Box2D object. T is a parameter only so that the real type is named
@@ -36,9 +38,9 @@ class Box2dHandle {
     typename Box2dType<T>::type* operator->() const {
         return get<T>();
     }
-    template <typename B>
-    requires std::same_as<B, typename Box2dType<Tag>::type>
-    operator B*() const { return get(); }
+    template <typename B, typename T = Tag>
+    requires std::same_as<B, typename Box2dType<T>::type>
+    operator B*() const { return get<T>(); }
     explicit operator bool() const { return target_ != nullptr; }
     bool operator==(const Box2dHandle&) const = default;
 
