@@ -13,44 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "support/GameBinaryRun.h"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
 
-struct HeadlessRun : ::testing::Test {
-    fs::path folder;
-
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("skylull-headless-" +
-                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    fs::path write(const std::string& name, const std::string& text) {
-        std::ofstream(folder / name) << text;
-        return folder / name;
-    }
-    int run(const std::string& arguments) {
-        const std::string command = std::string(SKYLULL_BINARY) + " " + arguments + " >" +
-                                    (folder / "out.txt").string() + " 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string output() {
-        std::ifstream in(folder / "out.txt");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    json readJson(const std::string& name) {
-        std::ifstream in(folder / name);
-        return json::parse(in, nullptr, false);
-    }
+struct HeadlessRun : testing_support::GameBinaryRun {
+    HeadlessRun() : GameBinaryRun("skylull-headless-") {}
 };
 
 const json* findObject(const json& dump, const std::string& name) {
