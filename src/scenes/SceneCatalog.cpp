@@ -8,6 +8,7 @@
 #include "scenes/ArcadeScene.h"
 #include "scenes/CreativeScene.h"
 #include "scenes/DemoScene.h"
+#include "scenes/LegacyShopScene.h"
 #include "scenes/LocalMultiplayerScene.h"
 #include "scenes/MenuScene.h"
 #include "shared/SceneNames.h"
@@ -32,6 +33,7 @@ void registerScenes(platform::Engine& engine) {
     engine.registerScene(std::string(shared::kMenu), buildMenuScene);
     engine.registerScene(std::string(shared::kLocalMultiplayer), buildLocalMultiplayerScene);
     engine.registerScene(std::string(shared::kSampleScene), buildSampleScene);
+    engine.registerScene(std::string(shared::kLegacyShop), buildLegacyShopScene);
 }
 
 }  // namespace scenes

@@ -10,5 +10,6 @@ inline constexpr std::string_view kArcade = "Arcade";
 inline constexpr std::string_view kCreative = "Creative";
 inline constexpr std::string_view kLocalMultiplayer = "Local Multiplayer";
 inline constexpr std::string_view kSampleScene = "SampleScene";
+inline constexpr std::string_view kLegacyShop = "Legacy Shop";
 
 }  // namespace shared
