@@ -20,6 +20,8 @@ namespace {
 constexpr Vec2 kButtonSize{300.0f, 62.0f};
 constexpr float kButtonGap = 74.0f;
 constexpr float kButtonText = 30.0f;
+// Between the sound row and the back button of the settings page.
+constexpr float kLanguageRow = -68.0f;
 // The game-over screen's buttons go in two rows of two, the rewards over
 // restart and menu, so the lower row stays clear of the banner strip along
 // the bottom edge.
@@ -29,8 +31,9 @@ constexpr float kRewardRow = -78.0f;
 constexpr float kLeaveRow = kRewardRow - 66.0f;
 
 // A dimmed backdrop that keeps taps away from the game beneath.
-GameObject& backdrop(Scene& scene, GameObject& canvas, const char* name) {
-    auto& dim = image(scene, canvas, name, Placement::fill(), "", palette::ink.withAlpha(0.55f));
+GameObject& backdrop(Scene& scene, GameObject& canvas, const char* name,
+                     const Placement& area = Placement::fill()) {
+    auto& dim = image(scene, canvas, name, area, "", palette::ink.withAlpha(0.55f));
     dim.gameObject().addComponent<PointerBlocker>();
     return dim.gameObject();
 }
@@ -44,8 +47,9 @@ Button& menuButton(Scene& scene, GameObject& parent, const char* name, const cha
 
 }  // namespace
 
-GameObject& buildPauseMenu(Scene& scene, GameObject& canvas, player::Playercontroller& pc) {
-    GameObject& pause = backdrop(scene, canvas, "PauseMenu");
+GameObject& buildPauseMenu(Scene& scene, GameObject& canvas, player::Playercontroller& pc,
+                           const Placement& area) {
+    GameObject& pause = backdrop(scene, canvas, "PauseMenu", area);
     // Two pages, the open one remembered in "atsetting".
     GameObject& main = widget(scene, pause, "PauseMain", Placement::fill());
     GameObject& settings = widget(scene, pause, "PauseSettings", Placement::fill());
@@ -74,11 +78,24 @@ GameObject& buildPauseMenu(Scene& scene, GameObject& canvas, player::Playercontr
             pc.Resume();
             pc.selfDestruct();
         });
+    // Leaving the game from its in-game menu, in the opposite corner.
+    translatedButton(scene, main, "Leave game",
+                     Placement::at({0.0f, 0.0f}, {24.0f, 24.0f}, {220.0f, 54.0f}), "ui/panel",
+                     palette::cream, "Leave game", 24.0f)
+        .onClick.add([&pages] { pages.returntogame(); });
 
     translatedLabel(scene, settings, "Title",
                     Placement::at({0.5f, 0.5f}, {0.0f, 150.0f}, {500.0f, 80.0f}), "Settings", 56.0f,
                     palette::cream);
     buildVolumeSettings(scene, settings, {-150.0f, 90.0f, 50.0f, -20.0f});
+    // Under the volumes, the language the device reports, where a player
+    // looking for the game's language turns first.
+    translatedLabel(scene, settings, "LanguageLabel",
+                    Placement::at({0.5f, 0.5f}, {-150.0f, kLanguageRow}, {200.0f, 36.0f}),
+                    "Language", 26.0f, palette::cream);
+    translatedLabel(scene, settings, "LanguageCode",
+                    Placement::at({0.5f, 0.5f}, {90.0f, kLanguageRow}, {200.0f, 36.0f}),
+                    std::string(localization::I18nTextTranslator::kISOCodeId), 26.0f, palette::sun);
     menuButton(scene, settings, "Back", "Back", -120.0f, palette::coral).onClick.add([&pages] {
         pages.changetosetting(false);
     });
