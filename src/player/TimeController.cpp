@@ -24,8 +24,8 @@ void TimeController::lateUpdate() {
     Playercontroller* one = pilot(player1);
     Playercontroller* two = pilot(player2);
     Playercontroller* both[] = {one, two};
-    // A pause holds the whole game: the clock stays stopped until resumed.
-    if ((one && one->ispaused) || (two && two->ispaused)) return;
+    // No pause check here: the shared clock is set every frame, so a player
+    // who pauses stops only their own stick while the other flies on.
     for (Playercontroller* p : both) {
         if (!p) continue;
         // An empty quota keeps the state it had.

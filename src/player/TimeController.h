@@ -1,7 +1,8 @@
 // Shared slow motion for two players on one screen: a player who lets go
 // slows the game for both while their quota lasts, the quota drains while
 // they take it and refills while they steer, and each power button shows
-// while its player has let go.
+// while its player has let go. A pause does not stop this clock: the game
+// runs on for the player who did not pause.
 #pragma once
 
 #include "platform/core/Behaviour.h"

@@ -2,6 +2,7 @@
 
 #include "art/Music.h"
 #include "art/Palette.h"
+#include "menus/Pausecontroller.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/FixedJoystick.h"
 #include "platform/physics/Rigidbody.h"
@@ -11,6 +12,7 @@
 #include "platform/render/Trail.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/PointerBlocker.h"
 #include "platform/ui/Slider.h"
 #include "player/DemoFlyer.h"
 #include "player/FilterToggle.h"
@@ -37,6 +39,30 @@ constexpr double kSparkLife = 1.0;      // game seconds a spark lives
 // The music's filter cutoff, muffled and open, in hertz.
 constexpr float kMuffledCutoff = 600.0f;
 constexpr float kOpenCutoff = 22000.0f;
+
+// The demo has no player plane to pause it, so the scene's own pause
+// controller stops the clock and gives back whatever speed it found.
+void buildDemoPause(Scene& scene, GameObject& canvas) {
+    namespace palette = art::palette;
+    auto& pause = canvas.addComponent<menus::Pausecontroller>();
+    auto& open = button(scene, canvas, "PauseButton",
+                        Placement::at({0.0f, 1.0f}, {30.0f, -30.0f}, {180.0f, 60.0f}), "ui/panel",
+                        palette::cream, "Pause", 26.0f);
+    open.onClick.add([&pause] { pause.pausegame(true); });
+    // Over everything else, so the demo beneath takes no taps while paused.
+    auto& panel =
+        image(scene, canvas, "PausePanel", Placement::fill(), "", palette::ink.withAlpha(0.55f));
+    panel.gameObject().addComponent<PointerBlocker>();
+    label(scene, panel.gameObject(), "Title",
+          Placement::at({0.5f, 0.5f}, {0.0f, 60.0f}, {500.0f, 80.0f}), "Paused", 56.0f,
+          TextAlignment::MiddleCentre, palette::cream);
+    button(scene, panel.gameObject(), "Resume",
+           Placement::at({0.5f, 0.5f}, {0.0f, -30.0f}, {300.0f, 62.0f}), "ui/panel", palette::sun,
+           "Resume", 30.0f)
+        .onClick.add([&pause] { pause.pausegame(false); });
+    panel.gameObject().setActive(false);
+    pause.pausemenu = panel.gameObject();
+}
 
 void buildDemoInterface(Scene& scene, player::DemoFlyer& flyer, GameObject& cameraObject) {
     namespace palette = art::palette;
@@ -92,6 +118,8 @@ void buildDemoInterface(Scene& scene, player::DemoFlyer& flyer, GameObject& came
                         Placement::at({1.0f, 0.0f}, {-30.0f, 250.0f}, {360.0f, 40.0f}), "", 26.0f,
                         TextAlignment::MiddleRight, palette::cream);
     name.onEndEdit.add([&hello](const std::string& text) { hello.text = "Hello, " + text + "!"; });
+
+    buildDemoPause(scene, canvas);
 }
 
 }  // namespace

@@ -17,9 +17,18 @@ namespace palette = art::palette;
 
 namespace {
 
-constexpr Vec2 kButtonSize{300.0f, 62.0f};
-constexpr float kButtonGap = 74.0f;
+// The pause menu's column of four ends above its two corner buttons even
+// where it has only half the screen's width ("Local Multiplayer").
+constexpr Vec2 kButtonSize{300.0f, 56.0f};
+constexpr float kButtonGap = 64.0f;
+constexpr float kFirstPauseRow = 84.0f;
+// Its corner buttons fit side by side in that half too.
+constexpr Vec2 kCornerSize{172.0f, 54.0f};
+constexpr float kCornerInset = 20.0f;
+constexpr float kCornerText = 20.0f;
 constexpr float kButtonText = 30.0f;
+// Between the sound row and the back button of the settings page.
+constexpr float kLanguageRow = -68.0f;
 // The game-over screen's buttons go in two rows of two, the rewards over
 // restart and menu, so the lower row stays clear of the banner strip along
 // the bottom edge.
@@ -29,8 +38,9 @@ constexpr float kRewardRow = -78.0f;
 constexpr float kLeaveRow = kRewardRow - 66.0f;
 
 // A dimmed backdrop that keeps taps away from the game beneath.
-GameObject& backdrop(Scene& scene, GameObject& canvas, const char* name) {
-    auto& dim = image(scene, canvas, name, Placement::fill(), "", palette::ink.withAlpha(0.55f));
+GameObject& backdrop(Scene& scene, GameObject& canvas, const char* name,
+                     const Placement& area = Placement::fill()) {
+    auto& dim = image(scene, canvas, name, area, "", palette::ink.withAlpha(0.55f));
     dim.gameObject().addComponent<PointerBlocker>();
     return dim.gameObject();
 }
@@ -44,8 +54,9 @@ Button& menuButton(Scene& scene, GameObject& parent, const char* name, const cha
 
 }  // namespace
 
-GameObject& buildPauseMenu(Scene& scene, GameObject& canvas, player::Playercontroller& pc) {
-    GameObject& pause = backdrop(scene, canvas, "PauseMenu");
+GameObject& buildPauseMenu(Scene& scene, GameObject& canvas, player::Playercontroller& pc,
+                           const Placement& area) {
+    GameObject& pause = backdrop(scene, canvas, "PauseMenu", area);
     // Two pages, the open one remembered in "atsetting".
     GameObject& main = widget(scene, pause, "PauseMain", Placement::fill());
     GameObject& settings = widget(scene, pause, "PauseSettings", Placement::fill());
@@ -56,29 +67,42 @@ GameObject& buildPauseMenu(Scene& scene, GameObject& canvas, player::Playercontr
     translatedLabel(scene, main, "Title",
                     Placement::at({0.5f, 0.5f}, {0.0f, 150.0f}, {500.0f, 80.0f}), "Paused", 56.0f,
                     palette::cream);
-    menuButton(scene, main, "Resume", "Resume", 70.0f, palette::sun).onClick.add([&pc] {
+    menuButton(scene, main, "Resume", "Resume", kFirstPauseRow, palette::sun).onClick.add([&pc] {
         pc.Resume();
     });
-    menuButton(scene, main, "Settings", "Settings", 70.0f - kButtonGap, palette::cream)
+    menuButton(scene, main, "Settings", "Settings", kFirstPauseRow - kButtonGap, palette::cream)
         .onClick.add([&pages] { pages.changetosetting(true); });
-    menuButton(scene, main, "Restart", "Restart", 70.0f - 2 * kButtonGap, palette::cream)
+    menuButton(scene, main, "Restart", "Restart", kFirstPauseRow - 2 * kButtonGap, palette::cream)
         .onClick.add([&pc] { pc.reloadscene(); });
-    menuButton(scene, main, "Menu", "Menu", 70.0f - 3 * kButtonGap, palette::cream)
+    menuButton(scene, main, "Menu", "Menu", kFirstPauseRow - 3 * kButtonGap, palette::cream)
         .onClick.add([&pc] { pc.menuscene(); });
     // Ending the run on purpose (and cashing in its coins) sits apart in the
     // corner, out of the way of the buttons that carry on.
     translatedButton(scene, main, "Self-destruct",
-                     Placement::at({1.0f, 0.0f}, {-24.0f, 24.0f}, {220.0f, 54.0f}), "ui/panel",
-                     palette::coral, "Self-destruct", 24.0f)
+                     Placement::at({1.0f, 0.0f}, {-kCornerInset, kCornerInset}, kCornerSize),
+                     "ui/panel", palette::coral, "Self-destruct", kCornerText)
         .onClick.add([&pc] {
             pc.Resume();
             pc.selfDestruct();
         });
+    // Leaving the game from its in-game menu, in the opposite corner.
+    translatedButton(scene, main, "Leave game",
+                     Placement::at({0.0f, 0.0f}, {kCornerInset, kCornerInset}, kCornerSize),
+                     "ui/panel", palette::cream, "Leave game", kCornerText)
+        .onClick.add([&pages] { pages.returntogame(); });
 
     translatedLabel(scene, settings, "Title",
                     Placement::at({0.5f, 0.5f}, {0.0f, 150.0f}, {500.0f, 80.0f}), "Settings", 56.0f,
                     palette::cream);
     buildVolumeSettings(scene, settings, {-150.0f, 90.0f, 50.0f, -20.0f});
+    // Under the volumes, the language the device reports, where a player
+    // looking for the game's language turns first.
+    translatedLabel(scene, settings, "LanguageLabel",
+                    Placement::at({0.5f, 0.5f}, {-150.0f, kLanguageRow}, {200.0f, 36.0f}),
+                    "Language", 26.0f, palette::cream);
+    translatedLabel(scene, settings, "LanguageCode",
+                    Placement::at({0.5f, 0.5f}, {90.0f, kLanguageRow}, {200.0f, 36.0f}),
+                    std::string(localization::I18nTextTranslator::kISOCodeId), 26.0f, palette::sun);
     menuButton(scene, settings, "Back", "Back", -120.0f, palette::coral).onClick.add([&pages] {
         pages.changetosetting(false);
     });

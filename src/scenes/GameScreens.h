@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "player/Playercontroller.h"
+#include "scenes/UiBuilder.h"
 
 namespace scenes {
 
@@ -18,9 +19,12 @@ struct GameScreens {
     platform::Button* menu;
 };
 
-// The pause menu (its main page and its settings page), hidden, on `canvas`.
+// The pause menu (its main page and its settings page), hidden, on `canvas`,
+// over `area` of it: it takes the taps there and leaves the rest of the
+// screen to whoever is still playing.
 platform::GameObject& buildPauseMenu(platform::Scene& scene, platform::GameObject& canvas,
-                                     player::Playercontroller& pc);
+                                     player::Playercontroller& pc,
+                                     const Placement& area = Placement::fill());
 
 // Both screens, hidden, on `canvas`.
 GameScreens buildGameScreens(platform::Scene& scene, platform::GameObject& canvas,

@@ -56,6 +56,7 @@ constexpr float kRingSize = 170.0f;
 constexpr float kKnobSize = 72.0f;
 constexpr float kStickAlpha = 0.6f;
 constexpr Vec2 kQuotaSize{220.0f, 16.0f};
+constexpr Placement kPlayer1Half{{0.0f, 0.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {}, {}};
 
 Camera& buildArena(Scene& scene) {
     Camera& camera = skyCamera(scene, {0.0f, 0.0f}, kArenaHalfHeight);
@@ -159,7 +160,9 @@ void buildLocalMultiplayerScene(Scene& scene) {
     secondKey.padKey = "Pad 2 A";
     one.gameObject().addComponent<player::PauseKey>().player = one;
 
-    GameObject& pauseMenu = buildPauseMenu(scene, canvas, one);
+    // Only player 1 pauses, and the game runs on for player 2: the menu
+    // covers player 1's half, leaving player 2's stick and button free.
+    GameObject& pauseMenu = buildPauseMenu(scene, canvas, one, kPlayer1Half);
     const DuelOver over = buildDuelOver(scene, canvas, one);
     for (player::Playercontroller* pc : {&one, &two}) {
         pc->pausemenu = pauseMenu;

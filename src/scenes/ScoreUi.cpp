@@ -5,6 +5,7 @@
 #include "art/ArtNames.h"
 #include "art/Palette.h"
 #include "art/Sounds.h"
+#include "localization/Fontchanger.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Slider.h"
 #include "player/Audiocontroller.h"
@@ -47,6 +48,8 @@ scoring::Combo& buildComboUi(Scene& scene, GameObject& canvas, GameObject& playe
         label(scene, root, "combo text", Placement::at({0.5f, 1.0f}, {0.0f, 0.0f}, {320.0f, 50.0f}),
               "combo X0", kComboFontSize, TextAlignment::MiddleCentre, palette::sun);
     text.gameObject().setActive(false);
+    // Not translated, yet in the language's font.
+    text.gameObject().addComponent<localization::Fontchanger>().fontcontroller = canvas;
 
     UiImage& track =
         image(scene, root, "combo slider",
@@ -92,6 +95,7 @@ CoinUi buildCoinUi(Scene& scene, GameObject& canvas, GameObject& counterParent) 
     Text& readout = label(scene, counterParent, "money",
                           Placement::at({0.0f, 0.5f}, {128.0f, 0.0f}, {160.0f, 50.0f}), "0",
                           kCoinFontSize, TextAlignment::MiddleLeft, palette::sun);
+    readout.gameObject().addComponent<localization::Fontchanger>().fontcontroller = canvas;
     auto& indicator = readout.gameObject().addComponent<scoring::coinindicator>();
     indicator.text = readout;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/Palette.h"
+#include "localization/Fontchanger.h"
 #include "localization/Fontcontroller.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Shape.h"
@@ -168,7 +169,6 @@ Hud buildSkyHud(Scene& scene) {
     auto& score =
         label(scene, gameUI, "Score", Placement::at({0.5f, 1.0f}, {0.0f, -22.0f}, {400.0f, 70.0f}),
               "0", 52.0f, TextAlignment::MiddleCentre, palette::cream);
-    score.fontFamily = "Comfortaa";
 
     const PowerButton power = powerButton(scene, gameUI, "PowerButton", kPowerButtonRight);
 
@@ -186,6 +186,12 @@ Hud buildSkyHud(Scene& scene) {
                     TextAlignment::MiddleLeft, palette::cream);
     x.gameObject().setActive(false);
     y.gameObject().setActive(false);
+    // Numbers, not translated, yet drawn in the language's font like the
+    // texts around them.
+    for (Text* number : {&score, &x, &y}) {
+        number->gameObject().addComponent<localization::Fontchanger>().fontcontroller =
+            canvasObject;
+    }
     auto& readout = canvasObject.addComponent<player::Joystickvalindicators>();
     readout.Xval = x;
     readout.Yval = y;

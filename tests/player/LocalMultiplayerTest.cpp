@@ -1,12 +1,15 @@
 // The two-player scene, real and headless: the shared slow-motion quota, the
-// screen wrap, bullets that hurt only the other player, a pause that holds
-// both, and the winner on the game-over screen.
+// screen wrap, bullets that hurt only the other player, a pause that stops
+// only the pausing player, and the winner on the game-over screen.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/input/FloatingJoystick.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/PointerRouter.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/Playercontroller.h"
 #include "player/ScreenWrap.h"
@@ -84,15 +87,52 @@ TEST(LocalMultiplayer, BulletsHurtOnlyTheOtherPlayer) {
     EXPECT_LT(d.two().health, 100.0f);
 }
 
-TEST(LocalMultiplayer, APauseHoldsTheWholeGameUntilResumed) {
+TEST(LocalMultiplayer, APausedPlayerWatchesTheOtherFlyOn) {
     Duel d;
+    PointerRouter router;
+    std::vector<PointerEvent> touches;
+    d.world.engine.inputPhase = [&] {
+        router.routePointers(d.world.scene(), touches);
+        touches.clear();
+    };
     d.steerFor(1, 1.0f);
     d.one().Pause();
-    d.frames(3);
-    EXPECT_FLOAT_EQ(d.timeScale(), 0.0f);
-    d.one().Resume();
-    d.frames(2);
+    const GameObject* menu = d.world.scene().find("PauseMenu");
+    ASSERT_NE(menu, nullptr);
+    const float heading = d.one().playerdir;
+
+    // Player 1 pushes the other way and player 2 drags their own stick on
+    // their half of the screen, both while player 1's menu is open.
+    d.stick(1, {0.0f, -1.0f});
+    auto* stick2 = d.world.scene().find("Player 2 Stick")->getComponent<FloatingJoystick>();
+    auto* stick1 = d.world.scene().find("Player 1 Stick")->getComponent<FloatingJoystick>();
+    const Vec2 at = stick2->baseRect->rect().centre();
+    touches = {{7, PointerEvent::Action::Down, at},
+               {7, PointerEvent::Action::Move, at + Vec2{0.0f, 60.0f}}};
+    d.frames(1);
+    EXPECT_EQ(router.capturedBy(7), stick2);
+    const Vec2 from = d.two().gameObject().transform().position().xy();
+    d.frames(30);
+
+    EXPECT_TRUE(menu->activeSelf());
     EXPECT_FLOAT_EQ(d.timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(d.one().playerdir, heading);
+    EXPECT_GT(stick2->vertical(), 0.0f);
+    EXPECT_GT((d.two().gameObject().transform().position().xy() - from).length(), 0.3f);
+
+    // The menu takes the taps on player 1's half, so their stick stays put.
+    const Vec2 left = stick1->baseRect->rect().centre();
+    touches = {{8, PointerEvent::Action::Down, left}};
+    d.frames(1);
+    EXPECT_NE(router.capturedBy(8), stick1);
+
+    // Player 2 letting go with quota slows the game for both, paused or not.
+    touches = {{7, PointerEvent::Action::Up, at + Vec2{0.0f, 60.0f}}};
+    d.frames(3);
+    EXPECT_FLOAT_EQ(d.timeScale(), d.one().slowdownfactor);
+    d.one().Resume();
+    d.frames(1);
+    EXPECT_FALSE(menu->activeSelf());
 }
 
 TEST(LocalMultiplayer, EachPlayerHasAKeyForTheMove) {

@@ -1,5 +1,6 @@
 // The engine demo's music filter: the F key and the filter button both
-// switch it between muffled and open, and the button's caption follows.
+// switch it between muffled and open, and the button's caption follows; the
+// demo's own pause stops the clock and gives back the speed it found.
 #include "scenes/DemoScene.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiBuilder.h"
@@ -70,3 +72,24 @@ TEST(DemoScene, TheFKeyAndTheButtonMuffleAndOpenTheMusic) {
 }
 
 }  // namespace
+
+TEST(DemoScene, ThePauseStopsTheClockAndResumesAtTheSpeedItFound) {
+    DemoWorld demo;
+    Time& time = demo.world.engine.time();
+    GameObject& canvas = *demo.world.scene().find("Canvas");
+    GameObject& panel = *canvas.findInChildren("PausePanel");
+    GameObject& flyer = *demo.world.scene().find("Flyer");
+    time.timeScale = 0.5f;
+    ASSERT_TRUE(canvas.findInChildren("PauseButton")->getComponent<Button>()->click());
+    demo.world.frames(1);
+    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_FLOAT_EQ(time.timeScale, 0.0f);
+    const Vec3 still = flyer.transform().position();
+    demo.world.frames(30);
+    EXPECT_FLOAT_EQ(flyer.transform().position().y, still.y);
+
+    ASSERT_TRUE(panel.findInChildren("Resume")->getComponent<Button>()->click());
+    demo.world.frames(1);
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_FLOAT_EQ(time.timeScale, 0.5f);
+}

@@ -1,0 +1,51 @@
+// What "Arcade" lays over play follows the language: the numbers it shows
+// are drawn in the language's font, and the pause menu's settings page says
+// which language the device reports.
+#include "scenes/GameScreens.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "localization/I18n.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextStyle.h"
+#include "player/ArcadeFixture.h"
+#include "shared/PrefKeys.h"
+
+using namespace platform;
+
+namespace {
+
+TEST(GameScreens, UntranslatedNumbersFollowTheLanguagesFont) {
+    for (const char* language : {"zh", "en"}) {
+        testing_support::Arcade arcade;
+        shared::write(arcade.world.engine.prefs(), shared::keys::language, language);
+        // Shown on their own occasions; here all at once.
+        for (const char* hidden : {"GameOver", "CoinCount", "combo text", "Xval", "Yval"}) {
+            arcade.object(hidden).setActive(true);
+        }
+        arcade.frames(2);
+        for (const char* number : {"Score", "money", "combo text", "Xval", "Yval"}) {
+            EXPECT_EQ(arcade.object(number).getComponent<Text>()->fontFamily,
+                      fontFamilyForLanguage(language))
+                << number << " in " << language;
+        }
+    }
+}
+
+TEST(GameScreens, ThePauseSettingsPageShowsTheDevicesLanguage) {
+    testing_support::Arcade arcade;
+    // The game's own language does not change what the device reports.
+    shared::write(arcade.world.engine.prefs(), shared::keys::language, "zh");
+    shared::write(arcade.world.engine.prefs(), shared::keys::atsetting, "true");
+    arcade.frames(1);
+    arcade.pc().Pause();
+    arcade.frames(2);
+    ASSERT_TRUE(arcade.object("PauseSettings").activeInHierarchy());
+    const std::string shown = arcade.object("LanguageCode").getComponent<Text>()->text;
+    EXPECT_EQ(shown, localization::I18n::GetLanguage());
+    EXPECT_FALSE(shown.empty());
+}
+
+}  // namespace
