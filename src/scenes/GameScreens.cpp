@@ -2,13 +2,17 @@
 
 #include "art/Palette.h"
 #include "localization/I18nTextTranslator.h"
+#include "menus/FloatSettingSlider.h"
 #include "menus/Settingsmenucontroller.h"
 #include "platform/ui/PointerBlocker.h"
+#include "platform/ui/Slider.h"
+#include "player/StickOpacity.h"
 #include "progression/GameOverBanner.h"
 #include "progression/RewardedAdsButton.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/VolumeSettings.h"
 #include "shared/ObjectNames.h"
+#include "shared/PrefKeys.h"
 
 namespace scenes {
 
@@ -28,6 +32,10 @@ constexpr float kCornerInset = 20.0f;
 constexpr float kCornerText = 20.0f;
 constexpr float kButtonText = 30.0f;
 // Between the sound row and the back button of the settings page.
+// The settings page's rows, from the panel's centre.
+constexpr float kMusicRow = 80.0f;
+constexpr float kSoundRow = 30.0f;
+constexpr float kStickRow = -20.0f;
 constexpr float kLanguageRow = -68.0f;
 // The game-over screen's buttons go in two rows of two, the rewards over
 // restart and menu, so the lower row stays clear of the banner strip along
@@ -94,7 +102,16 @@ GameObject& buildPauseMenu(Scene& scene, GameObject& canvas, player::Playercontr
     translatedLabel(scene, settings, "Title",
                     Placement::at({0.5f, 0.5f}, {0.0f, 150.0f}, {500.0f, 80.0f}), "Settings", 56.0f,
                     palette::cream);
-    buildVolumeSettings(scene, settings, {-150.0f, 90.0f, 50.0f, -20.0f});
+    const SettingsRows rows{-150.0f, 90.0f, kMusicRow, kSoundRow};
+    buildVolumeSettings(scene, settings, rows);
+    // How solid the floating stick is drawn, the one setting stored through
+    // the page's setfloatstat.
+    Slider& stick = settingsSliderRow(scene, settings, "Stick", rows, kStickRow);
+    stick.setMinValue(player::StickOpacity::kFaintest);
+    auto& stickSetting = stick.gameObject().addComponent<menus::FloatSettingSlider>();
+    stickSetting.slider = stick;
+    stickSetting.settingsmenu = pages;
+    stickSetting.playerprefkey = std::string(shared::keys::stickopacity.name);
     // Under the volumes, the language the device reports, where a player
     // looking for the game's language turns first.
     translatedLabel(scene, settings, "LanguageLabel",

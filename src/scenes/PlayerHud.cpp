@@ -1,9 +1,12 @@
 #include "scenes/PlayerHud.h"
 
+#include "player/StickOpacity.h"
+
 #include "art/ArtNames.h"
 #include "art/Palette.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Slider.h"
+#include "player/StickOpacity.h"
 #include "player/energycontroller.h"
 #include "scenes/ArcadeTuning.h"
 #include "scenes/DrawOrder.h"
@@ -58,6 +61,9 @@ FloatingJoystick& floatingStick(Scene& scene, GameObject& parent, const std::str
                        "ui/joystick knob", tint);
     stick.background = ring.gameObject().getComponent<RectTransform>();
     stick.handle = knob.gameObject().getComponent<RectTransform>();
+    auto& opacity = zone.addComponent<player::StickOpacity>();
+    opacity.ring = ring;
+    opacity.knob = knob;
     return stick;
 }
 

@@ -18,8 +18,10 @@ constexpr float kCaptionFont = 30.0f;
 constexpr Vec2 kTrackSize{260.0f, 22.0f};
 constexpr Vec2 kKnobSize{34.0f, 34.0f};
 
-Slider& volumeRow(Scene& scene, GameObject& panel, const std::string& name,
-                  const SettingsRows& rows, float y) {
+}  // namespace
+
+Slider& settingsSliderRow(Scene& scene, GameObject& panel, const std::string& name,
+                          const SettingsRows& rows, float y) {
     translatedLabel(scene, panel, name + "Label",
                     Placement::at({0.5f, 0.5f}, {rows.labelX, y}, kCaptionSize), name, kCaptionFont,
                     palette::cream);
@@ -36,13 +38,11 @@ Slider& volumeRow(Scene& scene, GameObject& panel, const std::string& name,
     return slider;
 }
 
-}  // namespace
-
 menus::Settingscontroller& buildVolumeSettings(Scene& scene, GameObject& panel,
                                                const SettingsRows& rows) {
     auto& settings = panel.addComponent<menus::Settingscontroller>();
-    Slider& music = volumeRow(scene, panel, "Music", rows, rows.musicY);
-    Slider& sound = volumeRow(scene, panel, "Sound", rows, rows.soundY);
+    Slider& music = settingsSliderRow(scene, panel, "Music", rows, rows.musicY);
+    Slider& sound = settingsSliderRow(scene, panel, "Sound", rows, rows.soundY);
     settings.bgm = music;
     settings.sfx = sound;
     music.onValueChanged.add([&settings](float v) { settings.changebgm(v); });

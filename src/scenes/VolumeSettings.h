@@ -3,8 +3,11 @@
 // volumes through a Settingscontroller on `panel`.
 #pragma once
 
+#include <string>
+
 #include "menus/Settingscontroller.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Slider.h"
 
 namespace scenes {
 
@@ -16,6 +19,11 @@ struct SettingsRows {
     float musicY;
     float soundY;
 };
+
+// One row of a settings page: the caption for text id `name` and a slider
+// (0 to 1 until its bounds are set), the slider's object named `name` + "Slider".
+platform::Slider& settingsSliderRow(platform::Scene& scene, platform::GameObject& panel,
+                                    const std::string& name, const SettingsRows& rows, float y);
 
 menus::Settingscontroller& buildVolumeSettings(platform::Scene& scene, platform::GameObject& panel,
                                                const SettingsRows& rows);

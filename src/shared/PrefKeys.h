@@ -63,6 +63,8 @@ inline constexpr FloatKey bgmvolume{"bgmvolume"};
 inline constexpr FloatKey sfxvolume{"sfxvolume"};
 inline constexpr StringKey control{"control"};
 inline constexpr StringKey automaticcontrol{"automaticcontrol"};
+// How solid the floating stick is drawn (0.2 to 1); absent reads as fully solid.
+inline constexpr FloatKey stickopacity{"stickopacity"};
 inline constexpr StringKey gamemodeplayerpref{"gamemodeplayerpref"};
 inline constexpr IntKey gamemodenum{"gamemodenum"};
 inline constexpr IntKey planenum{"planenum"};

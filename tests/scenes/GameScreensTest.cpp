@@ -1,6 +1,6 @@
 // What "Arcade" lays over play follows the language: the numbers it shows
 // are drawn in the language's font, and the pause menu's settings page says
-// which language the device reports.
+// which language the device reports and sets how solid the stick is drawn.
 #include "scenes/GameScreens.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +8,12 @@
 #include <string>
 
 #include "localization/I18n.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextStyle.h"
+#include "platform/ui/UiImage.h"
 #include "player/ArcadeFixture.h"
+#include "player/StickOpacity.h"
 #include "shared/PrefKeys.h"
 
 using namespace platform;
@@ -46,6 +49,33 @@ TEST(GameScreens, ThePauseSettingsPageShowsTheDevicesLanguage) {
     const std::string shown = arcade.object("LanguageCode").getComponent<Text>()->text;
     EXPECT_EQ(shown, localization::I18n::GetLanguage());
     EXPECT_FALSE(shown.empty());
+}
+
+TEST(GameScreens, ThePauseSettingsPageSetsHowSolidTheStickIsDrawn) {
+    testing_support::Arcade arcade;
+    PreferenceStore& store = arcade.world.engine.prefs();
+    shared::write(store, shared::keys::atsetting, "true");
+    arcade.frames(1);
+    arcade.pc().Pause();
+    arcade.frames(2);
+    auto* slider = arcade.object("StickSlider").getComponent<Slider>();
+    ASSERT_NE(slider, nullptr);
+    // Shown full while nothing is stored, and showing it stores nothing.
+    EXPECT_FLOAT_EQ(slider->value(), 1.0f);
+    EXPECT_FALSE(shared::has(store, shared::keys::stickopacity));
+    const float ringAlpha = arcade.object("Background").getComponent<UiImage>()->color.a;
+
+    slider->setValue(0.5f);
+    arcade.frames(1);
+    EXPECT_FLOAT_EQ(shared::read(store, shared::keys::stickopacity), 0.5f);
+    EXPECT_FLOAT_EQ(arcade.object("Background").getComponent<UiImage>()->color.a, ringAlpha * 0.5f);
+    EXPECT_FLOAT_EQ(arcade.object("Handle").getComponent<UiImage>()->color.a, 0.5f);
+
+    // A stored value the slider cannot give is drawn at the faintest, never invisible.
+    shared::write(store, shared::keys::stickopacity, 0.0f);
+    arcade.frames(1);
+    EXPECT_FLOAT_EQ(arcade.object("Background").getComponent<UiImage>()->color.a,
+                    ringAlpha * player::StickOpacity::kFaintest);
 }
 
 }  // namespace
