@@ -22,11 +22,11 @@ constexpr Color kBacking = palette::night.withAlpha(0.8f);
 
 constexpr Vec2 kPickerAnchor{0.0f, 0.5f};
 constexpr Vec2 kPickerPosition{10.0f, -100.0f};
-constexpr Vec2 kPickerSize{176.0f, 56.0f};
-constexpr Vec2 kPlaneNameSize{96.0f, 48.0f};
+constexpr Vec2 kPickerSize{204.0f, 56.0f};
+constexpr Vec2 kPlaneNameSize{124.0f, 48.0f};
 constexpr Vec2 kArrowSize{36.0f, 36.0f};
-constexpr float kArrowX = 70.0f;
-constexpr float kPickerFont = 20.0f;
+constexpr float kArrowX = 82.0f;
+constexpr float kPickerFont = 18.0f;
 constexpr float kArrowFont = 24.0f;
 
 constexpr Vec2 kEventAnchor{1.0f, 0.5f};
