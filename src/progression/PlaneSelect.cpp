@@ -1,7 +1,13 @@
 #include "progression/PlaneSelect.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "localization/I18nTextTranslator.h"
+#include "platform/core/Log.h"
 #include "progression/Picker.h"
+#include "progression/ShopLayout.h"
 #include "shared/PlaneCatalogue.h"
 #include "shared/PrefKeys.h"
 
@@ -19,6 +25,17 @@ const shared::PlaneEntry* planeAt(int position) {
                        static_cast<std::size_t>(position) <= planes.size();
     return known ? &planes[static_cast<std::size_t>(position - 1)] : nullptr;
 }
+
+// The owned-skin flags of the plane at catalogue `index` in "BoughtPlanes"
+// (empty when the stored list has no part for it).
+std::string ownedFlags(const std::string& bought, std::size_t index) {
+    const std::vector<std::string> parts = splitParts(bought);
+    return index < parts.size() ? parts[index] : std::string();
+}
+
+bool ownsSkin(const std::string& flags, std::size_t skin) {
+    return skin < flags.size() && flags[skin] == '1';
+}
 }  // namespace
 
 void PlaneSelect::update() {
@@ -27,7 +44,6 @@ void PlaneSelect::update() {
             label->TextId = read(prefs(), keys::Plane);
         }
     }
-    choose();
 }
 
 void PlaneSelect::clickleft() {
@@ -39,9 +55,27 @@ void PlaneSelect::clickright() {
 }
 
 void PlaneSelect::choose() {
-    if (const shared::PlaneEntry* plane = planeAt(read(prefs(), keys::planenum))) {
-        write(prefs(), keys::Plane, plane->name);
+    platform::PreferenceStore& store = prefs();
+    const int position = read(store, keys::planenum);
+    const shared::PlaneEntry* plane = planeAt(position);
+    if (!plane) return;
+    const std::string flags =
+        ownedFlags(read(store, keys::BoughtPlanes), static_cast<std::size_t>(position - 1));
+    // Choosing the plane already in use keeps the owned skin it flies with.
+    const bool inUse = read(store, keys::Plane) == plane->name;
+    const std::string current = read(store, keys::Skin);
+    std::optional<std::size_t> skin;
+    for (std::size_t k = 0; k < plane->skins.size(); ++k) {
+        if (!ownsSkin(flags, k)) continue;
+        if (!skin || (inUse && plane->skins[k].name == current)) skin = k;
     }
+    if (!skin) {
+        platform::Log::info("PlaneSelect: \"" + std::string(plane->name) +
+                            "\" is not owned; the plane in use stays");
+        return;
+    }
+    write(store, keys::Plane, std::string(plane->name));
+    write(store, keys::Skin, std::string(plane->skins[*skin].name));
 }
 
 }  // namespace progression

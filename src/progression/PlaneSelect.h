@@ -1,5 +1,7 @@
-// The simple plane picker: steps through the first three planes and, while it
-// has been moved, keeps the shown one as the plane in use.
+// The simple plane picker: its arrows step through the first three planes,
+// and choosing makes the plane at the picker's position the plane in use when
+// the player owns it. The label always names the plane in use, so it never
+// claims a plane the player is not flying.
 #pragma once
 
 #include "platform/core/Behaviour.h"
@@ -15,9 +17,16 @@ class PlaneSelect : public platform::Behaviour {
     platform::Ref<platform::GameObject> buttontext;
     int totalplanes = 3;
 
+    // Sets the label to the stored "Plane"; writes nothing.
     void update() override;
+    // Move "planenum" one step, wrapping over 1..totalplanes.
     void clickleft();
     void clickright();
+    // The plane at "planenum", when the player owns one of its skins, becomes
+    // "Plane", and "Skin" its first owned skin (a skin of that plane already
+    // in use and owned stays). Any other position, or a plane not owned,
+    // changes nothing; the latter is logged. "Selected Skin" is the shop's to
+    // keep: it holds the lists in memory and saves them over the store.
     void choose();
 };
 

@@ -21,10 +21,12 @@
 #include "player/controlsetting.h"
 #include "progression/BannerAdScript.h"
 #include "progression/GameModeSelect.h"
+#include "progression/NewShop.h"
 #include "progression/RewardedAdsScript.h"
 #include "progression/RewardedButtonTimer.h"
 #include "scenes/AdLayer.h"
 #include "scenes/DrawOrder.h"
+#include "scenes/MenuScenePlanes.h"
 #include "scenes/SceneBasics.h"
 #include "scenes/ShopPanel.h"
 #include "scenes/UiBuilder.h"
@@ -207,7 +209,10 @@ void buildMenuScene(Scene& scene) {
     GameObject& giftPanel = modalPanel(scene, canvas, main, record, "GiftPage", "Free gift");
     GameObject& shopPanel =
         modalPanel(scene, canvas, main, record, "ShopPage", "Shop", kShopPanelSize);
-    buildShopPanel(scene, shopPanel);
+    const Ref<progression::NewShop> shop(
+        *buildShopPanel(scene, shopPanel).getComponent<progression::NewShop>());
+    buildPlanePicker(scene, main, shop);
+    buildNewPlaneEvent(scene, main, shop);
     buildCredits(scene, creditsPanel, canvas);
 
     struct Opener {

@@ -1,5 +1,5 @@
-// "Menu": for now the title and a play button; the shop, settings and the
-// rest of the menu come with their own work.
+// "Menu": the title, the play button with its mode picker, the plane picker,
+// the new-plane event panel, and the shop, settings, credits and gift pages.
 #pragma once
 
 namespace platform {

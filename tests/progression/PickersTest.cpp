@@ -74,27 +74,81 @@ TEST(GameModeSelect, StepsWrapAndEachModeIsWrittenAndPlayed) {
     EXPECT_EQ(w.engine.activeSceneName(), "Creative");
 }
 
-TEST(PlaneSelect, LeavesTheShopsChoiceAloneUntilMovedThenKeepsItsPlane) {
+TEST(PlaneSelect, MovingNeverWritesThePlaneAndTheLabelNamesThePlaneInUse) {
     TestWorld w;
     PreferenceStore& store = w.engine.prefs();
+    write(store, keys::BoughtPlanes, "10,100,00,00,00,00,00,0,0");
     write(store, keys::Plane, "katana");
+    write(store, keys::Skin, "katana");
     auto& label = translated(w, "PlaneText");
     auto& picker = w.scene().createObject("Planes").addComponent<PlaneSelect>();
     picker.buttontext = label.gameObject();
     w.frames(2);
-    EXPECT_EQ(read(store, keys::Plane), "katana");
     EXPECT_EQ(label.TextId, "katana");
     picker.clickright();
-    w.frames(1);
-    EXPECT_EQ(read(store, keys::Plane), "boost");
-    // The label reads the plane before the picker writes it: a frame behind.
-    EXPECT_EQ(label.TextId, "katana");
-    w.frames(1);
-    EXPECT_EQ(label.TextId, "boost");
-    picker.clickleft();
+    w.frames(2);
+    // The shop's choice stands however long the picker sits on an owned plane.
+    EXPECT_EQ(read(store, keys::planenum), 1);
+    EXPECT_EQ(read(store, keys::Plane), "katana");
+    picker.clickleft();  // wraps below the first position to the last
     EXPECT_EQ(read(store, keys::planenum), 3);
+    picker.clickleft();
+    picker.choose();
+    EXPECT_EQ(read(store, keys::Plane), "spike");
+    EXPECT_EQ(read(store, keys::Skin), "spike");
+    EXPECT_EQ(label.TextId, "katana");  // the label follows on the next frame
     w.frames(1);
-    EXPECT_EQ(read(store, keys::Plane), "pulse");
+    EXPECT_EQ(label.TextId, "spike");
+    picker.clickright();
+    picker.clickright();  // from the last position back to the first
+    EXPECT_EQ(read(store, keys::planenum), 1);
+}
+
+TEST(PlaneSelect, ChooseTakesOnlyAnOwnedPlaneAndFliesItInAnOwnedSkin) {
+    struct Case {
+        const char* bought;
+        int position;
+        const char* planeBefore;
+        const char* skinBefore;
+        const char* plane;  // "Plane" and "Skin" after choose
+        const char* skin;
+    };
+    const Case cases[] = {
+        // The first owned skin, not the plane's first skin.
+        {"10,011,00,00,00,00,00,0,0", 2, "boost", "boost", "spike", "spike DX"},
+        {"01,000,00,00,00,00,00,0,0", 1, "katana", "katana", "boost", "undead boost"},
+        // Choosing the plane in use keeps the owned skin it flies with...
+        {"10,011,00,00,00,00,00,0,0", 2, "spike", "bat spike", "spike", "bat spike"},
+        // ...but never a skin of another plane or one not owned.
+        {"10,011,00,00,00,00,00,0,0", 2, "spike", "boost", "spike", "spike DX"},
+        {"10,011,00,00,00,00,00,0,0", 2, "spike", "spike", "spike", "spike DX"},
+        // Planes not owned, positions that name no plane, and lists too short
+        // to say change nothing.
+        {"10,000,00,00,00,00,00,0,0", 2, "boost", "boost", "boost", "boost"},
+        {"10,011,00,00,00,00,00,0,0", 3, "katana", "death katana", "katana", "death katana"},
+        {"11,111,11,00,00,00,00,0,0", 0, "katana", "katana", "katana", "katana"},
+        {"11,111,11,00,00,00,00,0,0", 4, "katana", "katana", "katana", "katana"},
+        {"", 1, "spike", "spike", "spike", "spike"},
+        {"10,1", 3, "boost", "boost", "boost", "boost"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.bought) + " at " + std::to_string(c.position));
+        TestWorld w;
+        PreferenceStore& store = w.engine.prefs();
+        write(store, keys::BoughtPlanes, c.bought);
+        write(store, keys::planenum, c.position);
+        write(store, keys::Plane, c.planeBefore);
+        write(store, keys::Skin, c.skinBefore);
+        write(store, keys::SelectedSkin, "0,0,0,0,0,0,0,0,0");
+        auto& picker = w.scene().createObject("Planes").addComponent<PlaneSelect>();
+        picker.totalplanes = 4;
+        picker.choose();
+        w.frames(1);
+        EXPECT_EQ(read(store, keys::Plane), c.plane);
+        EXPECT_EQ(read(store, keys::Skin), c.skin);
+        EXPECT_EQ(read(store, keys::SelectedSkin), "0,0,0,0,0,0,0,0,0");
+        EXPECT_EQ(read(store, keys::planenum), c.position);
+    }
 }
 
 TEST(NewPlaneCountDown, CountsDownOpensOnBothEndsOfTheEventThenSaysWhatHappened) {

@@ -3,14 +3,19 @@
 // they change, and the language button switches every text at once.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "localization/I18nTextTranslator.h"
 #include "menus/MenuController.h"
+#include "platform/device/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "player/ArcadeFixture.h"
+#include "progression/NewShop.h"
 #include "scenes/MenuScene.h"
 #include "shared/PrefKeys.h"
 #include "support/TestWorld.h"
@@ -116,6 +121,131 @@ TEST(MenuScene, PlayStartsTheModeItNamesAndTheVersionIsShown) {
         menu.world.frames(1);
         EXPECT_EQ(menu.world.engine.activeSceneName(), creative ? "Creative" : "Arcade");
     }
+}
+
+namespace {
+
+// What a translated label or button caption asks the language table for.
+std::string textId(GameObject& o) {
+    GameObject* text = o.child("Text");
+    return (text ? *text : o).getComponent<localization::I18nTextTranslator>()->TextId;
+}
+
+struct ClockAt {
+    explicit ClockAt(int month, int day, int hour, int minute, int second) {
+        setClockOverride(ticksFromLocalDateTime({2021, month, day, hour, minute, second, 0}));
+    }
+    ~ClockAt() { setClockOverride(std::nullopt); }
+};
+
+}  // namespace
+
+TEST(MenuScene, ThePlanePickerChoosesOnlyOwnedPlanesAndTheShopAgrees) {
+    Menu menu;
+    PreferenceStore& store = menu.world.engine.prefs();
+    // The shop laid out a fresh store; the player then owns spike and its bat skin.
+    write(store, keys::BoughtPlanes, "10,101,00,00,00,00,00,0,0");
+    menu.world.engine.loadScene("Menu");
+    menu.world.frames(2);
+    auto& shop = *menu.world.scene().findComponent<progression::NewShop>();
+    auto buyLabel = [&shop](int plane) {
+        GameObject& entry = *shop.ShopScrollView->children().at(static_cast<std::size_t>(plane));
+        return textId(*entry.child(progression::NewShop::kBuyButton));
+    };
+    auto frame = [&shop](int plane) -> GameObject& {
+        GameObject& entry = *shop.ShopScrollView->children().at(static_cast<std::size_t>(plane));
+        return *entry.child(progression::NewShop::kSelectedFrame);
+    };
+    struct Step {
+        const char* arrow;
+        int position;
+        const char* plane;  // in use afterwards, and named by the picker
+        const char* skin;
+    };
+    for (const Step& s :
+         {Step{"PlaneRight", 1, "boost", "boost"}, Step{"PlaneRight", 2, "spike", "spike"},
+          Step{"PlaneRight", 3, "spike", "spike"},  // pulse is not owned
+          Step{"PlaneRight", 1, "boost", "boost"}, Step{"PlaneLeft", 3, "boost", "boost"}}) {
+        SCOPED_TRACE(std::string(s.arrow) + " to " + std::to_string(s.position));
+        menu.click(s.arrow);
+        menu.world.frames(1);
+        EXPECT_EQ(read(store, keys::planenum), s.position);
+        EXPECT_EQ(read(store, keys::Plane), s.plane);
+        EXPECT_EQ(read(store, keys::Skin), s.skin);
+        EXPECT_EQ(textId(menu.object("PlaneName")), s.plane);
+        const bool spike = std::string(s.plane) == "spike";
+        EXPECT_EQ(buyLabel(0), spike ? "Choose" : "Selected");
+        EXPECT_EQ(buyLabel(1), spike ? "Selected" : "Choose");
+        EXPECT_EQ(frame(1).activeSelf(), spike);
+    }
+    // A choice in the shop stands: the picker no longer overrides it.
+    menu.click("Shop");
+    shop.OnShopItemBtnClick(1);
+    menu.world.frames(3);
+    EXPECT_EQ(read(store, keys::Plane), "spike");
+    EXPECT_EQ(buyLabel(1), "Selected");
+    ASSERT_TRUE(menu.object("ShopPage").findInChildren("Back")->getComponent<Button>()->click());
+    menu.world.frames(2);
+    EXPECT_EQ(textId(menu.object("PlaneName")), "spike");
+}
+
+TEST(MenuScene, TheEventPanelFollowsTheClockAndItsButtonGrantsRedPhoenix) {
+    struct Case {
+        ClockAt (*clock)();
+        bool open;
+        std::optional<std::string> countdown;
+        const char* state;  // the button's text id when the countdown is hidden
+    };
+    const Case cases[] = {
+        {[] { return ClockAt(2, 1, 19, 54, 53); }, false, "3d 4h 5m 7s", nullptr},
+        {[] { return ClockAt(2, 5, 0, 0, 0); }, true, std::nullopt, "recieve"},
+        {[] { return ClockAt(2, 10, 12, 0, 0); }, true, std::nullopt, "recieve"},
+        {[] { return ClockAt(2, 19, 0, 0, 0); }, true, std::nullopt, "recieve"},
+        {[] { return ClockAt(2, 19, 0, 0, 1); }, false, std::nullopt, "Event ended"},
+    };
+    for (const Case& c : cases) {
+        const ClockAt clock = c.clock();
+        Menu menu;
+        PreferenceStore& store = menu.world.engine.prefs();
+        EXPECT_EQ(read(store, keys::HasIceDragon), "false");
+        EXPECT_EQ(read(store, keys::HasRedPhoenix), "false");
+        GameObject& receive = menu.object("ReceiveButton");
+        SCOPED_TRACE(c.state ? c.state : "countdown");
+        EXPECT_EQ(receive.getComponent<Button>()->interactable, c.open);
+        EXPECT_EQ(menu.object("CountDownText").activeSelf(), c.countdown.has_value());
+        if (c.countdown) {
+            EXPECT_EQ(menu.object("CountDownText").getComponent<Text>()->text, *c.countdown);
+        }
+        EXPECT_EQ(receive.child("Text")->activeSelf(), c.state != nullptr);
+        if (c.state) {
+            EXPECT_EQ(textId(receive), c.state);
+        }
+        if (!c.open) {
+            EXPECT_FALSE(receive.getComponent<Button>()->click());
+            EXPECT_EQ(read(store, keys::HasRedPhoenix), "false");
+            continue;
+        }
+        menu.click("ReceiveButton");
+        menu.world.frames(1);
+        EXPECT_EQ(read(store, keys::HasRedPhoenix), "true");
+        EXPECT_EQ(read(store, keys::Plane), "red phoenix");
+        EXPECT_EQ(read(store, keys::Skin), "red phoenix");
+        EXPECT_EQ(read(store, keys::BoughtPlanes).back(), '1');
+        EXPECT_FALSE(receive.getComponent<Button>()->interactable);
+        EXPECT_EQ(textId(receive), "recieved");
+        EXPECT_EQ(textId(menu.object("PlaneName")), "red phoenix");
+    }
+}
+
+TEST(MenuScene, TheEventPanelKeepsStoredEventKeys) {
+    Menu menu;
+    PreferenceStore& store = menu.world.engine.prefs();
+    write(store, keys::HasIceDragon, "true");
+    write(store, keys::HasRedPhoenix, "true");
+    menu.world.engine.loadScene("Menu");
+    menu.world.frames(2);
+    EXPECT_EQ(read(store, keys::HasIceDragon), "true");
+    EXPECT_EQ(textId(menu.object("ReceiveButton")), "recieved");
 }
 
 TEST(PauseMenu, ItsSettingsPageIsKeptInAtsetting) {
