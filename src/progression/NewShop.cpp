@@ -37,42 +37,8 @@ constexpr std::string_view kSelectedText = "Selected";
 constexpr std::string_view kNotAvailableText = "Not available";
 constexpr std::string_view kUnknownName = "?";
 
-template <typename T>
-T* partAt(const GameObject& entry, std::string_view name) {
-    const GameObject* part = entry.child(name);
-    return part ? part->getComponent<T>() : nullptr;
-}
-
-struct EntryParts {
-    I18nTextTranslator* name = nullptr;
-    Text* price = nullptr;
-    Button* buy = nullptr;
-    UiImage* buyImage = nullptr;
-    I18nTextTranslator* buyLabel = nullptr;
-    UiImage* coin = nullptr;
-    UiImage* frame = nullptr;
-    UiImage* picture = nullptr;
-    Button* next = nullptr;
-    Button* previous = nullptr;
-};
-
-std::optional<EntryParts> findParts(const GameObject& entry) {
-    EntryParts p;
-    p.name = partAt<I18nTextTranslator>(entry, NewShop::kNameLabel);
-    p.price = partAt<Text>(entry, NewShop::kPriceText);
-    p.buy = partAt<Button>(entry, NewShop::kBuyButton);
-    p.buyImage = partAt<UiImage>(entry, NewShop::kBuyButton);
-    if (const GameObject* buy = entry.child(NewShop::kBuyButton)) {
-        p.buyLabel = buy->getComponentInChildren<I18nTextTranslator>();
-    }
-    p.coin = partAt<UiImage>(entry, NewShop::kCoinIcon);
-    p.frame = partAt<UiImage>(entry, NewShop::kSelectedFrame);
-    p.picture = partAt<UiImage>(entry, NewShop::kPicture);
-    p.next = partAt<Button>(entry, NewShop::kNextSkinButton);
-    p.previous = partAt<Button>(entry, NewShop::kPreviousSkinButton);
-    const bool complete = p.name && p.price && p.buy && p.buyImage && p.buyLabel && p.coin &&
-                          p.frame && p.picture && p.next && p.previous;
-    return complete ? std::optional<EntryParts>(p) : std::nullopt;
+std::optional<ShopCardParts> findParts(const GameObject& entry) {
+    return findShopCardParts(entry, NewShop::kPreviousSkinButton, NewShop::kNextSkinButton);
 }
 
 ShopLayout readLayout(const PreferenceStore& store) {
@@ -274,7 +240,7 @@ void NewShop::ItemInitiation(int i, GameObject& Item, int /*SNum*/) {
     for (const Binding& b : {Binding{kBuyButton, &NewShop::OnShopItemBtnClick},
                              Binding{kNextSkinButton, &NewShop::OnRightSkinBtnClick},
                              Binding{kPreviousSkinButton, &NewShop::OnLeftSkinBtnClick}}) {
-        Button* button = partAt<Button>(Item, b.child);
+        Button* button = cardPart<Button>(Item, b.child);
         if (!button) {
             Log::error("NewShop: entry " + std::to_string(i) + " has no button \"" +
                        std::string(b.child) + "\"; that button does nothing");
@@ -298,7 +264,7 @@ void NewShop::ItemUpdate(int i, int SNum) {
     GameObject* entry = static_cast<std::size_t>(i) < entries_.size()
                             ? entries_[static_cast<std::size_t>(i)].get()
                             : nullptr;
-    const std::optional<EntryParts> parts = entry ? findParts(*entry) : std::nullopt;
+    const std::optional<ShopCardParts> parts = entry ? findParts(*entry) : std::nullopt;
     if (!parts) {
         Log::error("NewShop: entry " + std::to_string(i) +
                    " is missing or lacks the parts of a shop entry; it is not refreshed");
@@ -306,10 +272,10 @@ void NewShop::ItemUpdate(int i, int SNum) {
     }
     Item = entry;
     buyBtn = parts->buy;
-    skinRight = parts->next;
-    skinLeft = parts->previous;
-    RightBtnGameObj = &parts->next->gameObject();
-    LeftBtnGameObj = &parts->previous->gameObject();
+    skinRight = parts->right;
+    skinLeft = parts->left;
+    RightBtnGameObj = &parts->right->gameObject();
+    LeftBtnGameObj = &parts->left->gameObject();
     selectedframe = parts->frame;
     coinimage = parts->coin;
     pricetext = parts->price;
@@ -330,8 +296,8 @@ void NewShop::ItemUpdate(int i, int SNum) {
     parts->frame->gameObject().setActive(plane.isSelected);
     // An owned plane with a single skin has nothing to browse.
     const bool browsable = flags != "1" && plane.isSelected;
-    parts->next->gameObject().setActive(browsable);
-    parts->previous->gameObject().setActive(browsable);
+    parts->right->gameObject().setActive(browsable);
+    parts->left->gameObject().setActive(browsable);
 
     if (skin.SkinIsPurchased) plane.isAvailable = true;
     if (!plane.isAvailable) {

@@ -38,42 +38,8 @@ constexpr std::string_view kResetBoughtPlanes = "100";
 constexpr std::string_view kResetPlane = "boost";
 constexpr int kResetMoney = 10000;
 
-template <typename T>
-T* partAt(const GameObject& entry, std::string_view name) {
-    const GameObject* part = entry.child(name);
-    return part ? part->getComponent<T>() : nullptr;
-}
-
-struct EntryParts {
-    I18nTextTranslator* name = nullptr;
-    Text* price = nullptr;
-    Button* buy = nullptr;
-    UiImage* buyImage = nullptr;
-    I18nTextTranslator* buyLabel = nullptr;
-    UiImage* coin = nullptr;
-    UiImage* frame = nullptr;
-    UiImage* picture = nullptr;
-    Button* left = nullptr;
-    Button* right = nullptr;
-};
-
-std::optional<EntryParts> findParts(const GameObject& entry) {
-    EntryParts p;
-    p.name = partAt<I18nTextTranslator>(entry, Shop::kNameLabel);
-    p.price = partAt<Text>(entry, Shop::kPriceText);
-    p.buy = partAt<Button>(entry, Shop::kBuyButton);
-    p.buyImage = partAt<UiImage>(entry, Shop::kBuyButton);
-    if (const GameObject* buy = entry.child(Shop::kBuyButton)) {
-        p.buyLabel = buy->getComponentInChildren<I18nTextTranslator>();
-    }
-    p.coin = partAt<UiImage>(entry, Shop::kCoinIcon);
-    p.frame = partAt<UiImage>(entry, Shop::kSelectedFrame);
-    p.picture = partAt<UiImage>(entry, Shop::kPicture);
-    p.left = partAt<Button>(entry, Shop::kLeftSkinButton);
-    p.right = partAt<Button>(entry, Shop::kRightSkinButton);
-    const bool complete = p.name && p.price && p.buy && p.buyImage && p.buyLabel && p.coin &&
-                          p.frame && p.picture && p.left && p.right;
-    return complete ? std::optional<EntryParts>(p) : std::nullopt;
+std::optional<ShopCardParts> findParts(const GameObject& entry) {
+    return findShopCardParts(entry, Shop::kLeftSkinButton, Shop::kRightSkinButton);
 }
 
 // Whether a layout of NewShop marks the skin of that name owned; a name it
@@ -133,7 +99,7 @@ void Shop::openReadOnly(const std::string& boughtPlanes) {
         entries_.emplace_back(scene().instantiate(ItemTemplate, {}, 0.0f, ShopScrollView.get()));
         show(t);
         const GameObject* entry = entries_.back().get();
-        if (const std::optional<EntryParts> parts = findParts(*entry)) {
+        if (const std::optional<ShopCardParts> parts = findParts(*entry)) {
             parts->price->text = std::to_string(item.Price);
             parts->buy->interactable = false;
             parts->left->interactable = false;
@@ -179,7 +145,7 @@ void Shop::makeEntry(int t, const std::string& boughtPlanes) {
     GameObject& entry = scene().instantiate(ItemTemplate, {}, 0.0f, ShopScrollView.get());
     entries_.emplace_back(entry);
     const platform::Ref<Shop> shop(this);
-    if (Button* buy = partAt<Button>(entry, kBuyButton)) {
+    if (Button* buy = cardPart<Button>(entry, kBuyButton)) {
         buy->onClick.add([shop, t] {
             if (Shop* s = shop.get())
                 s->OnShopItemBtnClick(t, s->ShopItemsList[static_cast<std::size_t>(t)].isSelected);
@@ -191,7 +157,7 @@ void Shop::makeEntry(int t, const std::string& boughtPlanes) {
     };
     for (const Binding& b : {Binding{kLeftSkinButton, &Shop::OnSkinLeftBtnClick},
                              Binding{kRightSkinButton, &Shop::OnSkinRightBtnClick}}) {
-        if (Button* button = partAt<Button>(entry, b.child)) {
+        if (Button* button = cardPart<Button>(entry, b.child)) {
             button->onClick.add([shop, t, handler = b.handler] {
                 if (Shop* s = shop.get()) (s->*handler)(t);
             });
@@ -213,7 +179,7 @@ void Shop::makeEntry(int t, const std::string& boughtPlanes) {
         write(prefs(), keys::Plane, item.Name);
         write(prefs(), keys::Skin, item.Skin);
     }
-    if (Text* price = partAt<Text>(entry, kPriceText)) price->text = std::to_string(item.Price);
+    if (Text* price = cardPart<Text>(entry, kPriceText)) price->text = std::to_string(item.Price);
     show(t);
 }
 
@@ -223,7 +189,7 @@ void Shop::show(int t) {
     GameObject* entry = static_cast<std::size_t>(t) < entries_.size()
                             ? entries_[static_cast<std::size_t>(t)].get()
                             : nullptr;
-    const std::optional<EntryParts> parts = entry ? findParts(*entry) : std::nullopt;
+    const std::optional<ShopCardParts> parts = entry ? findParts(*entry) : std::nullopt;
     if (!parts) {
         Log::error("Shop: entry " + std::to_string(t) +
                    " is missing or lacks the parts of a shop entry; it is not shown");

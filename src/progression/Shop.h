@@ -19,6 +19,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "progression/ShopCard.h"
 
 namespace progression {
 
@@ -28,15 +29,15 @@ class Shop : public platform::Behaviour {
 
     // The children an entry made from ItemTemplate must have, by name. The buy
     // button carries its translated caption somewhere inside it.
-    static constexpr std::string_view kNameLabel = "Name";
-    static constexpr std::string_view kPriceText = "Price";
-    static constexpr std::string_view kBuyButton = "BuyButton";
-    static constexpr std::string_view kCoinIcon = "Coin";
-    static constexpr std::string_view kSelectedFrame = "SelectedFrame";
-    static constexpr std::string_view kPicture = "Picture";
+    static constexpr std::string_view kNameLabel = card::kNameLabel;
+    static constexpr std::string_view kPriceText = card::kPriceText;
+    static constexpr std::string_view kBuyButton = card::kBuyButton;
+    static constexpr std::string_view kCoinIcon = card::kCoinIcon;
+    static constexpr std::string_view kSelectedFrame = card::kSelectedFrame;
+    static constexpr std::string_view kPicture = card::kPicture;
     static constexpr std::string_view kLeftSkinButton = "LeftSkin";
     static constexpr std::string_view kRightSkinButton = "RightSkin";
-    static constexpr std::string_view kNoCoinsTrigger = "NoCoins";
+    static constexpr std::string_view kNoCoinsTrigger = card::kNoCoinsTrigger;
 
     // Scene data; the shop reads none of the flags.
     struct Skin {

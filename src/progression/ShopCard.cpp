@@ -1,0 +1,29 @@
+#include "progression/ShopCard.h"
+
+namespace progression {
+
+std::optional<ShopCardParts> findShopCardParts(const platform::GameObject& entry,
+                                               std::string_view leftButton,
+                                               std::string_view rightButton) {
+    using localization::I18nTextTranslator;
+    using platform::Button;
+    using platform::UiImage;
+    ShopCardParts p;
+    p.name = cardPart<I18nTextTranslator>(entry, card::kNameLabel);
+    p.price = cardPart<platform::Text>(entry, card::kPriceText);
+    p.buy = cardPart<Button>(entry, card::kBuyButton);
+    p.buyImage = cardPart<UiImage>(entry, card::kBuyButton);
+    if (const platform::GameObject* buy = entry.child(card::kBuyButton)) {
+        p.buyLabel = buy->getComponentInChildren<I18nTextTranslator>();
+    }
+    p.coin = cardPart<UiImage>(entry, card::kCoinIcon);
+    p.frame = cardPart<UiImage>(entry, card::kSelectedFrame);
+    p.picture = cardPart<UiImage>(entry, card::kPicture);
+    p.left = cardPart<Button>(entry, leftButton);
+    p.right = cardPart<Button>(entry, rightButton);
+    const bool complete = p.name && p.price && p.buy && p.buyImage && p.buyLabel && p.coin &&
+                          p.frame && p.picture && p.left && p.right;
+    return complete ? std::optional<ShopCardParts>(p) : std::nullopt;
+}
+
+}  // namespace progression
