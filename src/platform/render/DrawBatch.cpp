@@ -48,6 +48,7 @@ void DrawBatch::begin(SDL_Renderer* renderer, int widthPx, int heightPx) {
     width_ = static_cast<float>(widthPx);
     height_ = static_cast<float>(heightPx);
     stripPairs_ = 0;
+    pendingFill_.reset();
     SDL_Surface* surface = renderer ? SurfaceRegistry::surfaceOf(renderer) : nullptr;
     if (surface != nullptr && !mapsOneToOne(renderer, *surface)) surface = nullptr;
     composites_ = compositor_.setTarget(surface);
@@ -55,6 +56,7 @@ void DrawBatch::begin(SDL_Renderer* renderer, int widthPx, int heightPx) {
 
 void DrawBatch::composite(const Image& picture, const QuadPlacement& placement, SDL_Color tint) {
     if (!composites_ || tint.a == 0) return;
+    if (pendingFill_ && compositor_.coversOpaquely(picture, placement, tint)) pendingFill_.reset();
     // A renderer that batches holds back what it was given until flushed;
     // that must reach the pixels before anything is written over it.
     flush();
@@ -71,7 +73,13 @@ void DrawBatch::clear(SDL_Color color) {
     }
     // Whatever a batching renderer still holds would land on top of the fill.
     SDL_RenderFlush(renderer_);
-    compositor_.fill(color);
+    pendingFill_ = color;
+}
+
+void DrawBatch::fillIfPending() {
+    if (!pendingFill_) return;
+    compositor_.fill(*pendingFill_);
+    pendingFill_.reset();
 }
 
 void DrawBatch::reportFailure(const char* what) {
@@ -108,6 +116,7 @@ void DrawBatch::copy(SDL_Texture* texture, SDL_FPoint centre, SDL_FPoint size,
 void DrawBatch::addQuad(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& corners,
                         const std::array<SDL_FPoint, 4>& texCoords, SDL_Color color) {
     if (color.a == 0 || outside(corners, width_, height_)) return;
+    fillIfPending();
     use(texture);
     stripPairs_ = 0;
     const int base = static_cast<int>(vertices_.size());
@@ -116,6 +125,7 @@ void DrawBatch::addQuad(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& c
 }
 
 void DrawBatch::startStrip(SDL_Texture* texture) {
+    fillIfPending();
     use(texture);
     stripPairs_ = 0;
 }
@@ -131,6 +141,7 @@ void DrawBatch::addStripPair(SDL_FPoint left, SDL_FPoint right, SDL_Color color)
 }
 
 void DrawBatch::flush() {
+    fillIfPending();
     if (renderer_ != nullptr && !indices_.empty()) {
         if (SDL_RenderGeometry(renderer_, texture_, vertices_.data(),
                                static_cast<int>(vertices_.size()), indices_.data(),

@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/render/Color.h"
@@ -42,7 +43,10 @@ class DrawBatch {
     // Sets the renderer's draw colour to `color` and fills the whole target
     // with it, as SDL_RenderClear does. Compositing, the fill is written
     // here: SDL's own clear streams past the cache, so every pixel the
-    // pictures then blend over would first be fetched from memory.
+    // pictures then blend over would first be fetched from memory. It is
+    // also put off until the next draw or flush(), and dropped when that
+    // draw is a composite() whose picture covers every pixel opaquely (the
+    // sky behind everything), which would overwrite the whole fill anyway.
     void clear(SDL_Color color);
 
     // The whole texture, `size` pixels across before turning, centred on
@@ -61,11 +65,13 @@ class DrawBatch {
     void startStrip(SDL_Texture* texture);
     void addStripPair(SDL_FPoint left, SDL_FPoint right, SDL_Color color);
 
-    // Sends the collected geometry. Also call it at the end of a frame.
+    // Sends the collected geometry and any clear still put off. Also call
+    // it at the end of a frame.
     void flush();
 
   private:
     void use(SDL_Texture* texture);
+    void fillIfPending();
     void reportFailure(const char* what);
 
     SDL_Renderer* renderer_ = nullptr;
@@ -75,6 +81,8 @@ class DrawBatch {
     int stripPairs_ = 0;
     bool reportedFailure_ = false;
     bool composites_ = false;
+    // The colour of a clear not yet written (compositing only).
+    std::optional<SDL_Color> pendingFill_;
     SoftwareCompositor compositor_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -226,43 +226,140 @@ inline bool fillUniformRow(Uint32* row, int count, const Walk& walk, std::int64_
     return true;
 }
 
-template <bool kTint, bool kUpright>
-void coverRows(const Walk& walk) {
+// The pixels of one row a walk covers: `count` of them from column `first`
+// on, the first at fixed-point texel (u, v).
+struct RowSpan {
+    int first;
+    int count;
+    std::int64_t u;
+    std::int64_t v;
+};
+
+// Where row `y` of `walk` lands. False when it covers nothing. Drawing and
+// the coverage check both go through here, so they agree pixel for pixel.
+inline bool rowSpan(const Walk& walk, int y, RowSpan& span) {
     const auto inside = [&walk](std::int64_t u, std::int64_t v) {
         return u >= 0 && u < walk.uLimit && v >= 0 && v < walk.vLimit;
     };
+    const double centreY = y + 0.5;
+    double lo = walk.columnFirst + 0.5;
+    double hi = walk.columnEnd - 0.5;
+    if (!narrow(lo, hi, walk.u, centreY) || !narrow(lo, hi, walk.v, centreY)) return false;
+    // A pixel of slack each side for rounding; the exact fixed-point
+    // check below trims it back.
+    int first = std::max(walk.columnFirst, static_cast<int>(ceilToInt(lo - 0.5)) - 1);
+    int count = std::min(walk.columnEnd, static_cast<int>(floorToInt(hi - 0.5)) + 2) - first;
+    std::int64_t u = toFixed(valueAt(walk.u, first + 0.5, centreY));
+    std::int64_t v = toFixed(valueAt(walk.v, first + 0.5, centreY));
+    while (count > 0 && !inside(u, v)) {
+        ++first;
+        --count;
+        u += walk.du;
+        v += walk.dv;
+    }
+    while (count > 0 && !inside(u + (count - 1) * walk.du, v + (count - 1) * walk.dv)) --count;
+    span = {first, count, u, v};
+    return count > 0;
+}
+
+template <bool kTint, bool kUpright>
+void coverRows(const Walk& walk) {
     for (int y = walk.rowFirst; y < walk.rowEnd; ++y) {
-        const double centreY = y + 0.5;
-        double lo = walk.columnFirst + 0.5;
-        double hi = walk.columnEnd - 0.5;
-        if (!narrow(lo, hi, walk.u, centreY) || !narrow(lo, hi, walk.v, centreY)) continue;
-        // A pixel of slack each side for rounding; the exact fixed-point
-        // check below trims it back.
-        int first = std::max(walk.columnFirst, static_cast<int>(ceilToInt(lo - 0.5)) - 1);
-        int count = std::min(walk.columnEnd, static_cast<int>(floorToInt(hi - 0.5)) + 2) - first;
-        std::int64_t u = toFixed(valueAt(walk.u, first + 0.5, centreY));
-        std::int64_t v = toFixed(valueAt(walk.v, first + 0.5, centreY));
-        while (count > 0 && !inside(u, v)) {
-            ++first;
-            --count;
-            u += walk.du;
-            v += walk.dv;
-        }
-        while (count > 0 && !inside(u + (count - 1) * walk.du, v + (count - 1) * walk.dv)) --count;
-        if (count <= 0) continue;
-        Uint32* const row = walk.pixels + static_cast<std::ptrdiff_t>(y) * walk.pixelPitch + first;
+        RowSpan span;
+        if (!rowSpan(walk, y, span)) continue;
+        Uint32* const row =
+            walk.pixels + static_cast<std::ptrdiff_t>(y) * walk.pixelPitch + span.first;
         if constexpr (kUpright) {
             // A row of one solid colour (a vertical gradient) is blended once
             // and copied along.
-            if (fillUniformRow(row, count, walk, u, v)) continue;
+            if (fillUniformRow(row, span.count, walk, span.u, span.v)) continue;
         }
         // Both ends lie inside the picture, so every value in between fits
         // 32 bits, and so does any step taken (a single pixel takes none).
-        blendSpan<kTint, kUpright>(row, count, walk.texels, walk.texelPitch,
-                                   static_cast<std::int32_t>(u), static_cast<std::int32_t>(v),
-                                   count > 1 ? static_cast<std::int32_t>(walk.du) : 0,
-                                   count > 1 ? static_cast<std::int32_t>(walk.dv) : 0, walk.tint);
+        const bool steps = span.count > 1;
+        blendSpan<kTint, kUpright>(
+            row, span.count, walk.texels, walk.texelPitch, static_cast<std::int32_t>(span.u),
+            static_cast<std::int32_t>(span.v), steps ? static_cast<std::int32_t>(walk.du) : 0,
+            steps ? static_cast<std::int32_t>(walk.dv) : 0, walk.tint);
     }
+}
+
+// True when every texel an upright row samples, from fixed-point column u
+// over `count` pixels, is opaque. A row that samples more texels than the
+// screen is wide counts as not opaque: checking it would cost more than the
+// fill it could save.
+inline bool opaqueRow(const Walk& walk, const RowSpan& span, int width) {
+    const std::int64_t last = span.u + (span.count - 1) * walk.du;
+    const std::int64_t low = std::min(span.u, last) >> kFractionBits;
+    const std::int64_t high = std::max(span.u, last) >> kFractionBits;
+    if (high - low >= width) return false;
+    const std::uint8_t* texels = walk.texels + (span.v >> kFractionBits) * walk.texelPitch;
+    for (std::int64_t x = low; x <= high; ++x) {
+        if (texels[x * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+
+// Works out how `picture` lands at `placement` on a target of
+// width × height pixels, `pitch` pixels a row. False when it covers no
+// pixel; `finitePlacement` tells a placement that is not finite apart.
+bool planWalk(const Image& picture, const QuadPlacement& placement, SDL_Color tint, Uint32* pixels,
+              int width, int height, int pitch, Walk& walk, bool& finitePlacement) {
+    const SDL_FPoint o = placement.origin;
+    const SDL_FPoint a = placement.across;
+    const SDL_FPoint b = placement.down;
+    finitePlacement = finite(o) && finite(a) && finite(b);
+    if (!finitePlacement) return false;
+    // Rows and columns whose pixel centres may fall inside, clipped to the
+    // surface while still in floating point.
+    const double ax = a.x;
+    const double ay = a.y;
+    const double bx = b.x;
+    const double by = b.y;
+    const auto [minX, maxX] = std::minmax({0.0, ax, bx, ax + bx});
+    const auto [minY, maxY] = std::minmax({0.0, ay, by, ay + by});
+    const auto firstCovered = [](double edge, int size) {
+        return static_cast<int>(ceilToInt(std::clamp(edge - 0.5, 0.0, static_cast<double>(size))));
+    };
+    const auto endCovered = [](double edge, int size) {
+        return static_cast<int>(floorToInt(std::clamp(edge + 0.5, 0.0, static_cast<double>(size))));
+    };
+    const double ox = o.x;
+    const double oy = o.y;
+    const int rowFirst = firstCovered(oy + minY, height);
+    const int rowEnd = endCovered(oy + maxY, height);
+    const int columnFirst = firstCovered(ox + minX, width);
+    const int columnEnd = endCovered(ox + maxX, width);
+    if (rowFirst >= rowEnd || columnFirst >= columnEnd) return false;
+    const double det = ax * by - ay * bx;
+    if (std::fabs(det) < kMinArea) return false;
+
+    // The inverse map from a pixel to texel coordinates: p - origin =
+    // (u / w) across + (v / h) down, solved by cross products, so u and v
+    // change by fixed amounts from one pixel to the next.
+    const double perArea = 1.0 / det;
+    const double w = picture.width();
+    const double h = picture.height();
+    const TexelAxis u =
+        texelAxis((oy * bx - ox * by) * perArea * w, by * perArea * w, -bx * perArea * w, w);
+    const TexelAxis v =
+        texelAxis((ox * ay - oy * ax) * perArea * h, -ay * perArea * h, ax * perArea * h, h);
+    walk = Walk{pixels,
+                pitch,
+                picture.data(),
+                picture.pitch(),
+                rowFirst,
+                rowEnd,
+                columnFirst,
+                columnEnd,
+                u,
+                v,
+                toFixed(u.perX),
+                toFixed(v.perX),
+                static_cast<std::int64_t>(picture.width()) << kFractionBits,
+                static_cast<std::int64_t>(picture.height()) << kFractionBits,
+                PairLanes{tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a}};
+    return true;
 }
 
 using RowCoverer = void (*)(const Walk&);
@@ -307,14 +404,35 @@ void SoftwareCompositor::fill(SDL_Color color) {
     }
 }
 
+bool SoftwareCompositor::coversOpaquely(const Image& picture, const QuadPlacement& placement,
+                                        SDL_Color tint) const {
+    if (pixels_ == nullptr || picture.empty() || tint.a != 255) return false;
+    Walk walk{};
+    bool finitePlacement = false;
+    if (!planWalk(picture, placement, tint, pixels_, width_, height_, pitch_, walk,
+                  finitePlacement)) {
+        return false;
+    }
+    // Turned pictures are left to the fill: the screen-wide ones are upright.
+    if (walk.dv != 0 || walk.rowFirst != 0 || walk.rowEnd != height_) return false;
+    for (int y = 0; y < height_; ++y) {
+        RowSpan span;
+        if (!rowSpan(walk, y, span) || span.first != 0 || span.count != width_ ||
+            !opaqueRow(walk, span, width_)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void SoftwareCompositor::draw(const Image& picture, const QuadPlacement& placement,
                               SDL_Color tint) {
     if (pixels_ == nullptr || picture.empty() || tint.a == 0) return;
-    const SDL_FPoint o = placement.origin;
-    const SDL_FPoint a = placement.across;
-    const SDL_FPoint b = placement.down;
-    if (!finite(o) || !finite(a) || !finite(b)) {
-        if (!warnedPlacement_) {
+    Walk walk{};
+    bool finitePlacement = true;
+    if (!planWalk(picture, placement, tint, pixels_, width_, height_, pitch_, walk,
+                  finitePlacement)) {
+        if (!finitePlacement && !warnedPlacement_) {
             warnedPlacement_ = true;
             Log::warning(
                 "SoftwareCompositor: a picture placed at a non-finite position was not "
@@ -322,56 +440,6 @@ void SoftwareCompositor::draw(const Image& picture, const QuadPlacement& placeme
         }
         return;
     }
-
-    // Rows and columns whose pixel centres may fall inside, clipped to the
-    // surface while still in floating point.
-    const double ax = a.x;
-    const double ay = a.y;
-    const double bx = b.x;
-    const double by = b.y;
-    const auto [minX, maxX] = std::minmax({0.0, ax, bx, ax + bx});
-    const auto [minY, maxY] = std::minmax({0.0, ay, by, ay + by});
-    const auto firstCovered = [](double edge, int size) {
-        return static_cast<int>(ceilToInt(std::clamp(edge - 0.5, 0.0, static_cast<double>(size))));
-    };
-    const auto endCovered = [](double edge, int size) {
-        return static_cast<int>(floorToInt(std::clamp(edge + 0.5, 0.0, static_cast<double>(size))));
-    };
-    const double ox = o.x;
-    const double oy = o.y;
-    const int rowFirst = firstCovered(oy + minY, height_);
-    const int rowEnd = endCovered(oy + maxY, height_);
-    const int columnFirst = firstCovered(ox + minX, width_);
-    const int columnEnd = endCovered(ox + maxX, width_);
-    if (rowFirst >= rowEnd || columnFirst >= columnEnd) return;
-    const double det = ax * by - ay * bx;
-    if (std::fabs(det) < kMinArea) return;
-
-    // The inverse map from a pixel to texel coordinates: p - origin =
-    // (u / w) across + (v / h) down, solved by cross products, so u and v
-    // change by fixed amounts from one pixel to the next.
-    const double perArea = 1.0 / det;
-    const double w = picture.width();
-    const double h = picture.height();
-    const TexelAxis u =
-        texelAxis((oy * bx - ox * by) * perArea * w, by * perArea * w, -bx * perArea * w, w);
-    const TexelAxis v =
-        texelAxis((ox * ay - oy * ax) * perArea * h, -ay * perArea * h, ax * perArea * h, h);
-    const Walk walk{pixels_,
-                    pitch_,
-                    picture.data(),
-                    picture.pitch(),
-                    rowFirst,
-                    rowEnd,
-                    columnFirst,
-                    columnEnd,
-                    u,
-                    v,
-                    toFixed(u.perX),
-                    toFixed(v.perX),
-                    static_cast<std::int64_t>(picture.width()) << kFractionBits,
-                    static_cast<std::int64_t>(picture.height()) << kFractionBits,
-                    PairLanes{tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a}};
     // Along a row the texel row stays put when the picture is upright.
     const RowCoverer cover = walk.dv == 0 ? covererFor<true>(tint) : covererFor<false>(tint);
     cover(walk);

@@ -44,6 +44,13 @@ class SoftwareCompositor {
     // nothing and logs one warning per compositor.
     void draw(const Image& picture, const QuadPlacement& placement, SDL_Color tint);
 
+    // True when draw() with these arguments would set every pixel of the
+    // target to a value that does not depend on what was there: the
+    // picture is upright, covers the whole target, every texel it samples
+    // is opaque and the tint is opaque. False without a target. Lets a
+    // clear under such a picture be skipped.
+    bool coversOpaquely(const Image& picture, const QuadPlacement& placement, SDL_Color tint) const;
+
     // Sets every pixel to `color` as it is, alpha included, like
     // SDL_RenderClear. Nothing happens without a target.
     void fill(SDL_Color color);

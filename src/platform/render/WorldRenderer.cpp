@@ -46,6 +46,7 @@ void drawWorld(SDL_Renderer* renderer, PictureTextures& pictures, Scene& scene) 
     const Camera* camera = Camera::main(scene);
     if (camera == nullptr) {
         frame.batch.clear({0, 0, 0, 255});
+        frame.batch.flush();
         return;
     }
     SDL_Color background = toSdlColor(camera->backgroundColor);
@@ -57,6 +58,7 @@ void drawWorld(SDL_Renderer* renderer, PictureTextures& pictures, Scene& scene) 
             Log::warning("drawWorld: camera on \"" + camera->gameObject().name +
                          "\" has no positive halfHeight; drawing only its background");
         }
+        frame.batch.flush();
         return;
     }
 

@@ -6,11 +6,13 @@
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawBatch.h"
 #include "platform/render/ParticleEmitter.h"
@@ -362,6 +364,114 @@ TEST(CompositedDrawing, TrailsStayBetweenTheSpritesTheySortBetween) {
         EXPECT_EQ(pixels[40 * kWidth + 70] & 0xffffffu, 0xff0000u) << label;
         EXPECT_EQ(pixels[50 * kWidth + 100] & 0xffffffu, 0x00ff00u) << label;
     }
+}
+
+// A 4 x 8 picture of opaque rows, like the sky's gradient; `seeThrough`
+// makes one texel half transparent.
+Image rowsPicture(bool seeThrough) {
+    Image image(4, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const std::uint8_t alpha = seeThrough && x == 1 && y == 5 ? 120 : 255;
+            image.setPixel(x, y,
+                           {static_cast<std::uint8_t>(20 + 25 * y), 90,
+                            static_cast<std::uint8_t>(230 - 20 * y), alpha});
+        }
+    }
+    return image;
+}
+
+// The clear under the first layer may be skipped only when that layer
+// overwrites every pixel anyway: the frame must come out as if the clear
+// had been written first, whatever the previous frame left behind.
+TEST(CompositedDrawing, AClearPutOffUnderTheFirstLayerLeavesNoStalePixels) {
+    Log::setEcho(false);
+    const Image opaque = rowsPicture(false);
+    const Image seeThrough = rowsPicture(true);
+    const QuadPlacement whole{{-0.3f, -0.2f}, {kWidth + 0.6f, 0.0f}, {0.0f, kHeight + 0.4f}};
+    constexpr SDL_Color kPlain{255, 255, 255, 255};
+    struct Case {
+        const char* label;
+        std::function<void(DrawBatch&)> firstLayer;
+    };
+    const Case cases[] = {
+        {"opaque over everything", [&](DrawBatch& b) { b.composite(opaque, whole, kPlain); }},
+        {"tinted over everything",
+         [&](DrawBatch& b) {
+             b.composite(opaque, whole, {200, 120, 90, 255});
+         }},
+        {"one column short",
+         [&](DrawBatch& b) {
+             b.composite(opaque, {{0.0f, 0.0f}, {kWidth - 1.0f, 0.0f}, {0.0f, kHeight}}, kPlain);
+         }},
+        {"one row short",
+         [&](DrawBatch& b) {
+             b.composite(opaque, {{0.0f, 1.0f}, {kWidth, 0.0f}, {0.0f, kHeight}}, kPlain);
+         }},
+        {"see-through tint",
+         [&](DrawBatch& b) {
+             b.composite(opaque, whole, {255, 255, 255, 254});
+         }},
+        {"a see-through texel", [&](DrawBatch& b) { b.composite(seeThrough, whole, kPlain); }},
+        {"turned over everything",
+         [&](DrawBatch& b) {
+             b.composite(opaque,
+                         {{-20.0f, -40.0f}, {kWidth + 60.0f, 20.0f}, {-20.0f, kHeight + 80.0f}},
+                         kPlain);
+         }},
+        {"a plain quad first",
+         [](DrawBatch& b) {
+             b.addQuad(nullptr, {{{10, 10}, {60, 10}, {60, 40}, {10, 40}}}, {}, {0, 200, 0, 255});
+         }},
+        {"a strip first",
+         [](DrawBatch& b) {
+             b.startStrip(nullptr);
+             b.addStripPair({5, 5}, {5, 30}, {200, 0, 0, 255});
+             b.addStripPair({80, 5}, {80, 30}, {200, 0, 0, 255});
+         }},
+        {"nothing drawn", [](DrawBatch&) {}},
+    };
+    const SDL_Color stale{250, 10, 250, 255};
+    const SDL_Color background{20, 40, 160, 255};
+    const auto frame = [](OffscreenTarget& target, std::optional<SDL_Color> clear,
+                          const std::function<void(DrawBatch&)>& layer) {
+        DrawBatch batch;
+        batch.begin(target.renderer(), kWidth, kHeight);
+        if (clear) batch.clear(*clear);
+        layer(batch);
+        batch.flush();
+        target.flush();
+    };
+    const auto fillWith = [](SDL_Color c) { return [c](DrawBatch& b) { b.clear(c); }; };
+    for (const Case& c : cases) {
+        OffscreenTarget drawn(kWidth, kHeight);
+        OffscreenTarget reference(kWidth, kHeight);
+        frame(drawn, std::nullopt, fillWith(stale));
+        frame(drawn, background, c.firstLayer);
+        // The same layer drawn over pixels that hold the background already.
+        frame(reference, std::nullopt, fillWith(background));
+        frame(reference, std::nullopt, c.firstLayer);
+        const std::vector<Uint32> got = pixelsOf(drawn);
+        const std::vector<Uint32> want = pixelsOf(reference);
+        EXPECT_EQ(differentFrom(got, argb({stale.r, stale.g, stale.b, stale.a})), kWidth * kHeight)
+            << c.label;
+        EXPECT_TRUE(got == want) << c.label;
+    }
+}
+
+TEST(CompositedDrawing, AFrameWithoutAWorldToDrawStillShowsTheBackground) {
+    Log::setEcho(false);
+    Stage stage;
+    Camera::main(stage.world.scene())->halfHeight = 0.0f;
+    OffscreenTarget target(kWidth, kHeight);
+    DrawBatch stale;
+    stale.begin(target.renderer(), kWidth, kHeight);
+    stale.clear({250, 10, 250, 255});
+    stale.flush();
+    drawWorld(target.renderer(), target.pictures(), stage.world.scene());
+    target.flush();
+    const SDL_Color sky = toSdlColor(kSky);
+    EXPECT_EQ(differentFrom(pixelsOf(target), argb({sky.r, sky.g, sky.b, 255})), 0);
 }
 
 }  // namespace
