@@ -18,6 +18,7 @@
 #include "progression/NoCoinsFlash.h"
 #include "progression/ShopItemFitter.h"
 #include "scenes/SceneBasics.h"
+#include "scenes/ShopPanel.h"
 #include "scenes/UiBuilder.h"
 #include "scoring/coinindicator.h"
 #include "shared/ObjectNames.h"
@@ -72,15 +73,7 @@ constexpr Color kChooseColor = palette::teal;
 constexpr Color kSelectedColor = palette::glass;
 
 // The money read-out and its answer to a purchase it cannot pay for.
-constexpr Vec2 kWalletSize{150.0f, 44.0f};
 constexpr Vec2 kWalletPosition{-24.0f, -44.0f};
-constexpr Vec2 kWalletCoinSize{36.0f, 36.0f};
-constexpr Vec2 kWalletMoneySize{106.0f, 40.0f};
-constexpr float kWalletMoneyX = 44.0f;
-constexpr float kWalletFont = 30.0f;
-constexpr float kNoCoinsSeconds = 0.5f;
-constexpr float kNoCoinsSwing = 10.0f;
-constexpr float kNoCoinsShakes = 4.0f;
 
 // A part placed by fractions of the card: anchored at (x, y) of its parent.
 Placement onCard(Vec2 at, Vec2 size) {
@@ -137,29 +130,6 @@ void buildEntry(GameObject& root) {
     }
 }
 
-Animator& buildWallet(Scene& scene, GameObject& canvas) {
-    GameObject& wallet = widget(scene, canvas, "ShopWallet",
-                                Placement::at({1.0f, 1.0f}, kWalletPosition, kWalletSize));
-    image(scene, wallet, "coin counter", Placement::at({0.0f, 0.5f}, {}, kWalletCoinSize),
-          std::string(art::names::coinCounter))
-        .preserveAspect = true;
-    Text& money = label(scene, wallet, "ShopMoney",
-                        Placement::at({0.0f, 0.5f}, {kWalletMoneyX, 0.0f}, kWalletMoneySize), "0",
-                        kWalletFont, TextAlignment::MiddleLeft, palette::sun);
-    money.gameObject().addComponent<scoring::coinindicator>().text = money;
-    auto& noCoins = wallet.addComponent<Animator>();
-    auto& flash = wallet.addComponent<progression::NoCoinsFlash>();
-    flash.animator = noCoins;
-    flash.target = wallet.getComponent<RectTransform>();
-    flash.text = money;
-    flash.restColor = money.color;
-    flash.flashColor = palette::threatRed;
-    flash.seconds = kNoCoinsSeconds;
-    flash.amplitude = kNoCoinsSwing;
-    flash.shakes = kNoCoinsShakes;
-    return noCoins;
-}
-
 }  // namespace
 
 std::vector<Shop::ShopItem> legacyShopItems() {
@@ -194,7 +164,7 @@ void buildLegacyShopScene(Scene& scene) {
     translatedLabel(scene, canvas, "Title",
                     Placement::at({0.5f, 1.0f}, {0.0f, kTitleY}, kTitleSize), "Shop", kTitleFont,
                     palette::cream);
-    Animator& noCoins = buildWallet(scene, canvas);
+    Animator& noCoins = *buildShopWallet(scene, canvas, kWalletPosition).getComponent<Animator>();
 
     auto& viewport = image(scene, canvas, "ShopScrollView",
                            Placement::at({0.5f, 0.5f}, {0.0f, kViewportY}, kViewportSize),

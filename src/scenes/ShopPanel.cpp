@@ -128,9 +128,11 @@ void buildShopEntry(GameObject& root) {
     }
 }
 
-GameObject& buildWallet(Scene& scene, GameObject& panel) {
-    GameObject& wallet = widget(scene, panel, "ShopWallet",
-                                Placement::at({1.0f, 1.0f}, kWalletPosition, kWalletSize));
+}  // namespace
+
+GameObject& buildShopWallet(Scene& scene, GameObject& parent, Vec2 fromTopRight) {
+    GameObject& wallet =
+        widget(scene, parent, "ShopWallet", Placement::at({1.0f, 1.0f}, fromTopRight, kWalletSize));
     image(scene, wallet, "coin counter", Placement::at({0.0f, 0.5f}, {}, kWalletCoinSize),
           std::string(art::names::coinCounter))
         .preserveAspect = true;
@@ -151,10 +153,8 @@ GameObject& buildWallet(Scene& scene, GameObject& panel) {
     return wallet;
 }
 
-}  // namespace
-
 GameObject& buildShopPanel(Scene& scene, GameObject& panel) {
-    GameObject& wallet = buildWallet(scene, panel);
+    GameObject& wallet = buildShopWallet(scene, panel, kWalletPosition);
 
     auto& viewport = image(scene, panel, "ShopScrollView",
                            Placement::at({0.5f, 0.5f}, {0.0f, kViewportY}, kViewportSize),

@@ -3,6 +3,8 @@
 // "NoCoins" shake, and the NewShop behaviour that fills and drives the cards.
 #pragma once
 
+#include "platform/core/Math.h"
+
 namespace platform {
 class GameObject;
 class Scene;
@@ -13,6 +15,11 @@ namespace scenes {
 // Returns the object carrying the NewShop behaviour. It sits at the scene's
 // root, not in the panel, so the shop lays out the store and takes the event
 // grants as soon as the scene starts, even while its page is hidden.
+// The coin read-out of a shop, `fromTopRight` of `parent`, that shakes and
+// flashes on its "NoCoins" trigger (the Animator on the returned object).
+platform::GameObject& buildShopWallet(platform::Scene& scene, platform::GameObject& parent,
+                                      platform::Vec2 fromTopRight);
+
 platform::GameObject& buildShopPanel(platform::Scene& scene, platform::GameObject& panel);
 
 }  // namespace scenes
