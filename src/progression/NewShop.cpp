@@ -31,9 +31,6 @@ constexpr Color kAvailableTint{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kUnavailableTint{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr std::string_view kTrue = "true";
 // Text ids of the buy button's states and of an unavailable plane's name.
-constexpr std::string_view kBuyText = "Buy";
-constexpr std::string_view kChooseText = "Choose";
-constexpr std::string_view kSelectedText = "Selected";
 constexpr std::string_view kNotAvailableText = "Not available";
 constexpr std::string_view kUnknownName = "?";
 
@@ -310,19 +307,9 @@ void NewShop::ItemUpdate(int i, int SNum) {
         return;
     }
     parts->picture->color = kAvailableTint;
-    parts->coin->gameObject().setActive(!skin.SkinIsPurchased);
-    parts->price->gameObject().setActive(!skin.SkinIsPurchased);
     parts->buy->interactable = true;
-    if (skin.SkinIsPurchased && plane.isSelected) {
-        parts->buyLabel->TextId = kSelectedText;
-        parts->buyImage->color = selectedcolor;
-    } else if (skin.SkinIsPurchased) {
-        parts->buyLabel->TextId = kChooseText;
-        parts->buyImage->color = choosecolor;
-    } else {
-        parts->buyLabel->TextId = kBuyText;
-        parts->buyImage->color = buycolor;
-    }
+    showPurchaseState(*parts, skin.SkinIsPurchased, plane.isSelected,
+                      {buycolor, choosecolor, selectedcolor});
 }
 
 void NewShop::UpdateAllItems() {

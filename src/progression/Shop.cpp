@@ -27,9 +27,6 @@ using platform::UiImage;
 namespace {
 
 // Text ids of the buy button's states.
-constexpr std::string_view kBuyText = "Buy";
-constexpr std::string_view kChooseText = "Choose";
-constexpr std::string_view kSelectedText = "Selected";
 constexpr char kOwned = '1';
 constexpr char kNotOwned = '0';
 
@@ -208,21 +205,10 @@ void Shop::show(int t) {
     parts->picture->picture = item.Image;
     parts->name->TextId = item.Skin;
     const bool inUse = item.isPurchased && item.isSelected;
-    parts->coin->gameObject().setActive(!item.isPurchased);
-    parts->price->gameObject().setActive(!item.isPurchased);
     parts->frame->gameObject().setActive(inUse);
     parts->left->gameObject().setActive(inUse);
     parts->right->gameObject().setActive(inUse);
-    if (inUse) {
-        parts->buyLabel->TextId = kSelectedText;
-        parts->buyImage->color = selectedcolor;
-    } else if (item.isPurchased) {
-        parts->buyLabel->TextId = kChooseText;
-        parts->buyImage->color = choosecolor;
-    } else {
-        parts->buyLabel->TextId = kBuyText;
-        parts->buyImage->color = buycolor;
-    }
+    showPurchaseState(*parts, item.isPurchased, inUse, {buycolor, choosecolor, selectedcolor});
 }
 
 void Shop::Refresh() {

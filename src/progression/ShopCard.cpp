@@ -2,6 +2,30 @@
 
 namespace progression {
 
+namespace {
+
+constexpr std::string_view kBuyText = "Buy";
+constexpr std::string_view kChooseText = "Choose";
+constexpr std::string_view kSelectedText = "Selected";
+
+}  // namespace
+
+void showPurchaseState(const ShopCardParts& parts, bool owned, bool inUse,
+                       const CardColours& colours) {
+    parts.coin->gameObject().setActive(!owned);
+    parts.price->gameObject().setActive(!owned);
+    if (owned && inUse) {
+        parts.buyLabel->TextId = kSelectedText;
+        parts.buyImage->color = colours.selected;
+    } else if (owned) {
+        parts.buyLabel->TextId = kChooseText;
+        parts.buyImage->color = colours.choose;
+    } else {
+        parts.buyLabel->TextId = kBuyText;
+        parts.buyImage->color = colours.buy;
+    }
+}
+
 std::optional<ShopCardParts> findShopCardParts(const platform::GameObject& entry,
                                                std::string_view leftButton,
                                                std::string_view rightButton) {

@@ -46,6 +46,18 @@ struct ShopCardParts {
     platform::Button* right = nullptr;
 };
 
+// The buy button's colour for each state of a card.
+struct CardColours {
+    platform::Color buy;
+    platform::Color choose;
+    platform::Color selected;
+};
+
+// Shows whether the card's skin is owned and in use: the coin and price only
+// while it is for sale, and the buy button as "Buy", "Choose" or "Selected".
+void showPurchaseState(const ShopCardParts& parts, bool owned, bool inUse,
+                       const CardColours& colours);
+
 // Every part of the card `entry`, its skin buttons named `leftButton` and
 // `rightButton`; nothing when any part is missing.
 std::optional<ShopCardParts> findShopCardParts(const platform::GameObject& entry,
