@@ -35,4 +35,17 @@ class MedianReporter : public benchmark::ConsoleReporter {
     }
 };
 
+// Runs the benchmarks the command line selects, each five times, printing the
+// table as usual and handing back every median (the command line may still
+// ask for other repetitions).
+inline void runWithMedians(int argc, char** argv, MedianReporter& reporter) {
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=5";
+    std::string aggregates = "--benchmark_report_aggregates_only=true";
+    args.insert(args.begin() + 1, {repetitions.data(), aggregates.data()});
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+}
+
 }  // namespace bench_support

@@ -242,15 +242,8 @@ BENCHMARK(BM_EnemyPlanesAlive)
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=5";
-    std::string aggregates = "--benchmark_report_aggregates_only=true";
-    args.push_back(repetitions.data());
-    args.push_back(aggregates.data());
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
     bench_support::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    bench_support::runWithMedians(argc, argv, reporter);
     for (const int play : {kShortPlay, kLongPlay}) {
         const std::string arg = "/" + std::to_string(play);
         const double frame = reporter.median("BM_ArcadeLogicFrame" + arg);

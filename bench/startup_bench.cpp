@@ -116,15 +116,8 @@ int main(int argc, char** argv) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     }
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=5";
-    std::string aggregates = "--benchmark_report_aggregates_only=true";
-    args.push_back(repetitions.data());
-    args.push_back(aggregates.data());
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
     bench_support::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    bench_support::runWithMedians(argc, argv, reporter);
     const double bare = reporter.median("BM_BareWindow");
     for (const char* game : {"BM_GameMenu", "BM_GameArcade"}) {
         const double ms = reporter.median(game);
