@@ -55,10 +55,14 @@ int runHeadless(const Options& options) {
             player.apply(engine, engine.time().frameCount);
             routing.route(engine, overlay);
         };
-        for (std::uint64_t frame = 0; frame < options.frames; ++frame) {
+        // A quit (the menu's Quit button) ends the run after its frame, which
+        // is then the last one: the one a screenshot shows.
+        for (std::uint64_t frame = 0; frame < options.frames && !engine.quitRequested(); ++frame) {
             const bool last = frame + 1 == options.frames;
             engine.drawPhase = [&] {
-                if (target && target->valid() && last) drawFrame(target->frame(), engine, overlay);
+                if (target && target->valid() && (last || engine.quitRequested())) {
+                    drawFrame(target->frame(), engine, overlay);
+                }
             };
             overlay.recordFrame(kHeadlessFrameSeconds);
             engine.runFrame(kHeadlessFrameSeconds);

@@ -12,6 +12,8 @@ void InputRouting::route(platform::Engine& engine, DebugOverlay& overlay) {
         router_.routeScroll(engine.scene(), scroll.position, scroll.delta);
     }
     router_.routePointers(engine.scene(), engine.input().pointerEvents());
+    navigator_.route(engine.scene(), engine.input(), engine.input().pointerEvents(),
+                     engine.keyboardFocus());
 }
 
 }  // namespace app

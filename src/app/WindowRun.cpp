@@ -55,7 +55,8 @@ int runWindowed(const Options& options) {
     std::uint64_t frame = 0;
     engine.drawPhase = [&] {
         drawFrame(window.frame(), engine, overlay);
-        const bool lastFrame = options.frames != 0 && frame + 1 >= options.frames;
+        const bool lastFrame =
+            (options.frames != 0 && frame + 1 >= options.frames) || engine.quitRequested();
         if (lastFrame && !options.screenshot.empty() && !window.savePng(options.screenshot)) {
             code = 1;
         }
@@ -69,6 +70,7 @@ int runWindowed(const Options& options) {
         overlay.recordFrame(seconds);
         engine.runFrame(seconds);
         if (options.frames != 0 && frame + 1 >= options.frames) running = false;
+        if (engine.quitRequested()) running = false;
     }
     return code;
 }

@@ -11,14 +11,11 @@ void DuelResult::update() {
     const bool twoDown = player2->health < 0.0f;
     if (!oneDown && !twoDown) return;
     decided = true;
-    // Both down in one frame: nobody wins, and the screen only says it is over.
-    if (oneDown && twoDown) {
-        winner->gameObject().setActive(false);
-        return;
+    const char* verdict = oneDown && twoDown ? kDraw : oneDown ? kPlayer2Wins : kPlayer1Wins;
+    if (auto* caption = winner->gameObject().getComponent<localization::I18nTextTranslator>()) {
+        caption->TextId = verdict;
     }
-    auto* caption = winner->gameObject().getComponent<localization::I18nTextTranslator>();
-    if (caption) caption->TextId = oneDown ? "Player 2" : "Player 1";
-    winner->color = oneDown ? player2Colour : player1Colour;
+    winner->color = oneDown && twoDown ? drawColour : oneDown ? player2Colour : player1Colour;
 }
 
 }  // namespace player

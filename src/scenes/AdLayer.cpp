@@ -63,6 +63,8 @@ void buildHouseAd(Scene& scene, GameObject& canvas, progression::HouseAdScreen& 
                          Placement::at({1.0f, 1.0f}, {-20.0f, -20.0f}, kCornerButton), "ui/knob",
                          palette::coral, "X", 28.0f);
 
+    // Keys and a pad close the ad too, and never reach the menu behind it.
+    keyboardPanel(ad, &close).back = close;
     screen.adPanel = ad;
     screen.picture = picture;
     screen.offer = offer;

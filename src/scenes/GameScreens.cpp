@@ -6,6 +6,7 @@
 #include "menus/Settingsmenucontroller.h"
 #include "platform/ui/PointerBlocker.h"
 #include "platform/ui/Slider.h"
+#include "player/DuelResult.h"
 #include "player/StickOpacity.h"
 #include "progression/GameOverBanner.h"
 #include "progression/RewardedAdsButton.h"
@@ -75,9 +76,10 @@ GameObject& buildPauseMenu(Scene& scene, GameObject& canvas, player::Playercontr
     translatedLabel(scene, main, "Title",
                     Placement::at({0.5f, 0.5f}, {0.0f, 150.0f}, {500.0f, 80.0f}), "Paused", 56.0f,
                     palette::cream);
-    menuButton(scene, main, "Resume", "Resume", kFirstPauseRow, palette::sun).onClick.add([&pc] {
-        pc.Resume();
-    });
+    Button& resume = menuButton(scene, main, "Resume", "Resume", kFirstPauseRow, palette::sun);
+    resume.onClick.add([&pc] { pc.Resume(); });
+    // Back on the pause screen is resuming, as the pause key does.
+    keyboardPanel(main, &resume).back = resume;
     menuButton(scene, main, "Settings", "Settings", kFirstPauseRow - kButtonGap, palette::cream)
         .onClick.add([&pages] { pages.changetosetting(true); });
     menuButton(scene, main, "Restart", "Restart", kFirstPauseRow - 2 * kButtonGap, palette::cream)
@@ -120,9 +122,9 @@ GameObject& buildPauseMenu(Scene& scene, GameObject& canvas, player::Playercontr
     translatedLabel(scene, settings, "LanguageCode",
                     Placement::at({0.5f, 0.5f}, {90.0f, kLanguageRow}, {200.0f, 36.0f}),
                     std::string(localization::I18nTextTranslator::kISOCodeId), 26.0f, palette::sun);
-    menuButton(scene, settings, "Back", "Back", -120.0f, palette::coral).onClick.add([&pages] {
-        pages.changetosetting(false);
-    });
+    Button& back = menuButton(scene, settings, "Back", "Back", -120.0f, palette::coral);
+    back.onClick.add([&pages] { pages.changetosetting(false); });
+    keyboardPanel(settings, &back).back = back;
     pause.setActive(false);
     return pause;
 }
@@ -153,6 +155,7 @@ GameScreens buildGameScreens(Scene& scene, GameObject& canvas, player::Playercon
         scene, over, "Menu", Placement::at({0.5f, 0.5f}, {kOverColumn, kLeaveRow}, kOverButtonSize),
         "ui/panel", palette::cream, "Menu", kButtonText);
     menu.onClick.add([&pc] { pc.menuscene(); });
+    keyboardPanel(over, &restart);
     over.setActive(false);
 
     return {&pause, &over, &highscore.gameObject(), &coins, &restart, &menu};
@@ -198,10 +201,10 @@ DuelOver buildDuelOver(Scene& scene, GameObject& canvas, player::Playercontrolle
                     64.0f, palette::coral);
     Text& winner = translatedLabel(scene, over, "Winner",
                                    Placement::at({0.5f, 0.5f}, {0.0f, 70.0f}, {600.0f, 60.0f}),
-                                   "Player 1", 44.0f, palette::cream);
-    menuButton(scene, over, "Restart", "Restart", -40.0f, palette::sun).onClick.add([&pc] {
-        pc.reloadscene();
-    });
+                                   player::DuelResult::kDraw, 44.0f, palette::cream);
+    Button& restart = menuButton(scene, over, "Restart", "Restart", -40.0f, palette::sun);
+    restart.onClick.add([&pc] { pc.reloadscene(); });
+    keyboardPanel(over, &restart);
     menuButton(scene, over, "Menu", "Menu", -40.0f - kButtonGap, palette::cream).onClick.add([&pc] {
         pc.menuscene();
     });

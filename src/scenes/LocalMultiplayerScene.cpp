@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusScope.h"
 #include "player/DuelResult.h"
 #include "player/PauseKey.h"
 #include "player/PowerKey.h"
@@ -153,7 +154,8 @@ void buildLocalMultiplayerScene(Scene& scene) {
         buildPilot(scene, right, kStart2, 180.0f, camera, kPlayer2Colour);
     two.NormalColor = kPlayer2Tint;
     two.gameObject().getComponent<SpriteRenderer>()->color = kPlayer2Tint;
-    one.gameObject().addComponent<player::PowerKey>().player = one;
+    auto& firstKey = one.gameObject().addComponent<player::PowerKey>();
+    firstKey.player = one;
     auto& secondKey = two.gameObject().addComponent<player::PowerKey>();
     secondKey.player = two;
     secondKey.key = "Return";
@@ -163,6 +165,12 @@ void buildLocalMultiplayerScene(Scene& scene) {
     // Only player 1 pauses, and the game runs on for player 2: the menu
     // covers player 1's half, leaving player 2's stick and button free.
     GameObject& pauseMenu = buildPauseMenu(scene, canvas, one, kPlayer1Half);
+    // The menu's buttons are pressed with player 1's own move keys, so Return
+    // stays player 2's move while player 1 is in the menu.
+    for (const char* page : {"PauseMain", "PauseSettings"}) {
+        pauseMenu.findInChildren(page)->getComponent<FocusScope>()->pressKeys = {firstKey.key,
+                                                                                 firstKey.padKey};
+    }
     const DuelOver over = buildDuelOver(scene, canvas, one);
     for (player::Playercontroller* pc : {&one, &two}) {
         pc->pausemenu = pauseMenu;
@@ -177,6 +185,7 @@ void buildLocalMultiplayerScene(Scene& scene) {
     result.player2 = two;
     result.player1Colour = kPlayer1Colour;
     result.player2Colour = kPlayer2Colour;
+    result.drawColour = palette::cream;
     result.winner = *over.winner;
 
     auto& clock = scene.createObject("TimeController").addComponent<player::TimeController>();

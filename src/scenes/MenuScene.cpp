@@ -11,6 +11,7 @@
 #include "menus/MenuController.h"
 #include "menus/MenuInitiation.h"
 #include "menus/VersionNum.h"
+#include "platform/device/Desktop.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/PictureLibrary.h"
@@ -50,6 +51,17 @@ constexpr Vec2 kRowLabelSize{180.0f, 50.0f};
 constexpr float kRowLabelX = -150.0f;
 constexpr float kRowControlX = 90.0f;
 constexpr float kCaptionSize = 30.0f;
+// Small captions that say what a button is for, where its own label names only
+// a value (a side, a language's letter); kept above the settings page's back
+// button.
+constexpr float kSmallCaptionSize = 18.0f;
+constexpr float kControlsCaptionY = -90.0f;
+constexpr Vec2 kRowCaptionSize{200.0f, 24.0f};
+constexpr Vec2 kLanguageCaptionCorner{100.0f, -40.0f};
+constexpr Vec2 kLanguageCaptionSize{200.0f, 32.0f};
+// The way out, mirroring the gift button under the opposite corner's wallet.
+constexpr Vec2 kQuitCorner{-24.0f, -100.0f};
+constexpr Vec2 kQuitSize{150.0f, 56.0f};
 
 void buildBackdrop(Scene& scene) {
     GameObject& cameraObject = skyCamera(scene, {0.0f, 0.0f}, 8.0f).gameObject();
@@ -91,6 +103,7 @@ GameObject& modalPanel(Scene& scene, GameObject& canvas, GameObject& mainPanel,
         mainPanel.setActive(true);
         record.Menu();
     });
+    keyboardPanel(page).back = back;
     page.setActive(false);
     return panel.gameObject();
 }
@@ -108,6 +121,10 @@ void buildSettings(Scene& scene, GameObject& panel) {
     auto& control = side.gameObject().addComponent<player::controlsetting>();
     control.buttontext = caption(side).gameObject();
     side.onClick.add([&control] { control.Changecontrol(); });
+    // The button names a side, not what it sets: say it under the row's title.
+    translatedLabel(scene, panel, "ControlsCaption",
+                    Placement::at({0.5f, 0.5f}, {kRowLabelX, kControlsCaptionY}, kRowCaptionSize),
+                    "Power button side", kSmallCaptionSize, palette::cream.withAlpha(0.8f));
 }
 
 // The gift page: the chest, the time to the next gift or the invitation to
@@ -180,6 +197,7 @@ void buildMenuScene(Scene& scene) {
     auto& modes = play.gameObject().addComponent<progression::GameModeSelect>();
     modes.playbuttontext = caption(play).gameObject();
     play.onClick.add([&modes] { modes.play(); });
+    keyboardPanel(main, &play);
     struct Arrow {
         const char* name;
         const char* glyph;
@@ -245,6 +263,20 @@ void buildMenuScene(Scene& scene) {
     toggle.fontcontroller = canvas;
     toggle.text = languageText;
     language.onClick.add([&toggle] { toggle.Changelanguage(); });
+    // The button shows the letter of a language; beside it, what it switches.
+    translatedLabel(scene, main, "LanguageCaption",
+                    Placement::at({0.0f, 1.0f}, kLanguageCaptionCorner, kLanguageCaptionSize),
+                    "Language", kSmallCaptionSize, palette::cream.withAlpha(0.8f))
+        .alignment = TextAlignment::MiddleLeft;
+
+    // Desktop programs offer their own way out; the store is saved as at any exit.
+    if (isDesktop()) {
+        auto& quit = translatedButton(scene, main, "Quit",
+                                      Placement::at({1.0f, 1.0f}, kQuitCorner, kQuitSize),
+                                      "ui/panel", palette::cream, "Quit", 26.0f);
+        caption(quit).color = palette::ink;
+        quit.onClick.add([&scene] { scene.engine().quit(); });
+    }
 
     GameObject& wallet = widget(scene, main, "Wallet",
                                 Placement::at({1.0f, 1.0f}, {-24.0f, -24.0f}, {200.0f, 60.0f}));

@@ -1,5 +1,6 @@
 #include "scenes/UiBuilder.h"
 
+#include "art/Palette.h"
 #include "localization/I18nTextTranslator.h"
 
 namespace scenes {
@@ -66,6 +67,14 @@ Button& translatedButton(Scene& scene, GameObject& parent, std::string name,
 
 Text& caption(const Button& button) {
     return *button.gameObject().child(kCaptionName)->getComponent<Text>();
+}
+
+FocusScope& keyboardPanel(GameObject& panel, Component* first) {
+    auto& scope = panel.addComponent<FocusScope>();
+    scope.first = first;
+    // Bright over the sky and over the dark panels alike.
+    scope.ringColour = art::palette::sun;
+    return scope;
 }
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Color.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
@@ -56,5 +57,10 @@ platform::Button& translatedButton(platform::Scene& scene, platform::GameObject&
 // The caption of a button made by button() with a caption, or by
 // translatedButton().
 platform::Text& caption(const platform::Button& button);
+
+// Lets the keyboard and a pad work `panel` (see platform::FocusScope), in the
+// game's focus colour, starting on `first` (the scope's own choice when null).
+platform::FocusScope& keyboardPanel(platform::GameObject& panel,
+                                    platform::Component* first = nullptr);
 
 }  // namespace scenes

@@ -59,6 +59,8 @@ TEST_F(LanguageFilesTest, EveryIdTheGameAssignsIsTranslated) {
         "boost", "undead boost", "spike", "spike DX", "bat spike", "pulse", "jack-o-pulse",
         "shotgun", "wizard shotgun", "smokey", "phantom smokey", "katana", "death katana", "zappy",
         "frankenstine zappy", "ice dragon", "red phoenix",
+        // The duel's verdicts.
+        "Player 1 wins", "Player 2 wins", "Draw",
         // Game modes and the new-plane event.
         "Arcade", "Creative", "recieve", "recieved", "Event ended",
         // Creative slider titles.

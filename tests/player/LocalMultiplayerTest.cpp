@@ -5,12 +5,14 @@
 
 #include <vector>
 
+#include "localization/I18nTextTranslator.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/FloatingJoystick.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "player/DuelResult.h"
 #include "player/Playercontroller.h"
 #include "player/ScreenWrap.h"
 #include "player/bulletbehaviour.h"
@@ -154,17 +156,32 @@ TEST(LocalMultiplayer, EachPlayerHasAKeyForTheMove) {
     }
 }
 
-TEST(LocalMultiplayer, TheGameOverScreenNamesTheSurvivor) {
-    Duel d;
-    d.two().health = -1.0f;
-    d.frames(2);
-    const GameObject* over = d.world.scene().find("GameOver");
-    ASSERT_NE(over, nullptr);
-    EXPECT_EQ(over->findInChildren("Winner")->getComponent<Text>()->text, "Player 1");
-    // The verdict stands even if the winner falls later.
-    d.one().health = -1.0f;
-    d.frames(2);
-    EXPECT_EQ(over->findInChildren("Winner")->getComponent<Text>()->text, "Player 1");
+TEST(LocalMultiplayer, TheGameOverScreenSaysWhoWonAndTheVerdictStands) {
+    struct Case {
+        bool oneFalls;
+        bool twoFalls;
+        const char* verdict;
+    };
+    for (const Case& c : {Case{false, true, player::DuelResult::kPlayer1Wins},
+                          Case{true, false, player::DuelResult::kPlayer2Wins},
+                          Case{true, true, player::DuelResult::kDraw}}) {
+        Duel d;
+        if (c.oneFalls) d.one().health = -1.0f;
+        if (c.twoFalls) d.two().health = -1.0f;
+        d.frames(2);
+        const GameObject* over = d.world.scene().find("GameOver");
+        ASSERT_NE(over, nullptr);
+        EXPECT_TRUE(over->activeSelf()) << c.verdict;
+        const GameObject* winner = over->findInChildren("Winner");
+        ASSERT_NE(winner, nullptr);
+        EXPECT_TRUE(winner->activeSelf()) << c.verdict;
+        EXPECT_EQ(winner->getComponent<localization::I18nTextTranslator>()->TextId, c.verdict);
+        // The one still flying falls later: the verdict stands.
+        d.one().health = -1.0f;
+        d.two().health = -1.0f;
+        d.frames(2);
+        EXPECT_EQ(winner->getComponent<localization::I18nTextTranslator>()->TextId, c.verdict);
+    }
 }
 
 TEST(ScreenWrap, ReentersJustInsideTheOppositeEdgeAndMayMoveTwice) {

@@ -50,6 +50,11 @@ bool Engine::startScene(std::string_view name) {
     return true;
 }
 
+void Engine::quit() {
+    if (!quitRequested_) Log::info("Quitting: the run ends after this frame.");
+    quitRequested_ = true;
+}
+
 std::string_view Engine::activeSceneName() const {
     return scene_ ? std::string_view(scene_->name()) : std::string_view();
 }

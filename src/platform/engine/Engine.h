@@ -74,6 +74,11 @@ class Engine {
     PhysicsWorld& physics() { return PhysicsWorld::of(*scene_); }
     std::string_view activeSceneName() const;
 
+    // Asks the run to end once this frame is over, as closing the window does:
+    // the front end stops its loop and the store is saved as the engine goes.
+    void quit();
+    bool quitRequested() const { return quitRequested_; }
+
     // One frame of `realSeconds` (clamped to Time::maxFrameTime).
     void runFrame(double realSeconds);
 
@@ -101,6 +106,7 @@ class Engine {
     std::unique_ptr<Scene> scene_;
     std::string pendingScene_;
     double accumulator_ = 0.0;
+    bool quitRequested_ = false;
 };
 
 }  // namespace platform

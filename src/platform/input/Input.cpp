@@ -20,6 +20,10 @@ bool Input::keyPressed(std::string_view name) const {
     return std::find(keys_.begin(), keys_.end(), name) != keys_.end();
 }
 
+bool Input::takeKey(std::string_view name) {
+    return std::erase_if(keys_, [name](const std::string& key) { return key == name; }) > 0;
+}
+
 void Input::endFrame() {
     pointers_.clear();
     scrolls_.clear();

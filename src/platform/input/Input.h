@@ -1,6 +1,6 @@
 // This frame's input as the game sees it: each player's stick value and the
-// pointer, wheel and key events of the frame. Front ends (the window, the headless
-// script) fill it during the input phase; it is cleared at the end of the frame.
+// pointer, wheel and key events of the frame (less the keys a menu took). Front ends (the window,
+// the headless script) fill it during the input phase; it is cleared at the end of the frame.
 #pragma once
 
 #include <array>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/ui/KeyPresses.h"
 #include "platform/ui/PointerEvent.h"
 
 namespace platform {
@@ -20,7 +21,7 @@ struct ScrollEvent {
     Vec2 delta;
 };
 
-class Input {
+class Input : public KeyPresses {
   public:
     static constexpr int kPlayers = 2;
 
@@ -36,7 +37,9 @@ class Input {
     const std::vector<ScrollEvent>& scrollEvents() const { return scrolls_; }
 
     void pressKey(std::string_view name) { keys_.emplace_back(name); }
-    bool keyPressed(std::string_view name) const;
+    bool keyPressed(std::string_view name) const override;
+    // A menu that acts on a key takes it, so the game does not act on it too.
+    bool takeKey(std::string_view name) override;
 
     void endFrame();
 

@@ -6,6 +6,7 @@
 #include "platform/ui/CanvasGraphic.h"
 #include "platform/ui/CanvasPainter.h"
 #include "platform/ui/CanvasWalk.h"
+#include "platform/ui/FocusRing.h"
 
 namespace platform {
 
@@ -38,6 +39,7 @@ void drawCanvas(SDL_Renderer* renderer, CanvasCaches& caches, Scene& scene) {
     painter.realTime = scene.time().realTime;
     Drawer drawer(painter);
     walkCanvases(scene, drawer);
+    drawFocusRings(painter, scene);
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // Draws the user interface of a scene over whatever the renderer holds: every
 // shown canvas in sortingOrder, its widgets in hierarchy order (parents first,
-// later siblings on top), canvas units scaled to the engine's screen size.
+// later siblings on top), canvas units scaled to the engine's screen size, and
+// the focus rings over them all.
 #pragma once
 
 struct SDL_Renderer;
