@@ -57,8 +57,8 @@ constexpr float kCaptionSize = 30.0f;
 constexpr float kSmallCaptionSize = 18.0f;
 constexpr float kControlsCaptionY = -90.0f;
 constexpr Vec2 kRowCaptionSize{200.0f, 24.0f};
-constexpr Vec2 kLanguageCaptionCorner{100.0f, -40.0f};
-constexpr Vec2 kLanguageCaptionSize{200.0f, 32.0f};
+constexpr Vec2 kLanguageCaptionCorner{96.0f, -40.0f};
+constexpr Vec2 kLanguageCaptionSize{120.0f, 32.0f};
 // The way out, mirroring the gift button under the opposite corner's wallet.
 constexpr Vec2 kQuitCorner{-24.0f, -100.0f};
 constexpr Vec2 kQuitSize{150.0f, 56.0f};
@@ -264,10 +264,12 @@ void buildMenuScene(Scene& scene) {
     toggle.text = languageText;
     language.onClick.add([&toggle] { toggle.Changelanguage(); });
     // The button shows the letter of a language; beside it, what it switches.
-    translatedLabel(scene, main, "LanguageCaption",
-                    Placement::at({0.0f, 1.0f}, kLanguageCaptionCorner, kLanguageCaptionSize),
-                    "Language", kSmallCaptionSize, palette::cream.withAlpha(0.8f))
-        .alignment = TextAlignment::MiddleLeft;
+    // On a dark backing: the clouds drift behind this corner.
+    auto& tag = image(scene, main, "LanguageCaption",
+                      Placement::at({0.0f, 1.0f}, kLanguageCaptionCorner, kLanguageCaptionSize),
+                      "ui/panel", palette::night.withAlpha(0.8f));
+    translatedLabel(scene, tag.gameObject(), "Text", Placement::fill(), "Language",
+                    kSmallCaptionSize, palette::cream);
 
     // Desktop programs offer their own way out; the store is saved as at any exit.
     if (isDesktop()) {

@@ -113,11 +113,11 @@ float overlap(float minA, float maxA, float minB, float maxB) {
     return std::min(maxA, maxB) - std::max(minA, minB);
 }
 
-// The nearest widget from `from` in direction `dir` (a unit axis). Widgets in
-// line with it (overlapping it across the direction) come first, the nearest
-// along the direction among them; then the others by distance along plus
-// twice the distance across, so a widget straight ahead beats one nearer but
-// off to the side.
+// The nearest widget from `from` in direction `dir` (a unit axis), by the
+// distance between centres along the direction plus the distance across it.
+// Widgets in line with it (overlapping it across the direction) come before
+// all others, and among those the distance across counts twice, so a widget
+// straight ahead beats one nearer but off to the side.
 const Candidate* nearest(const std::vector<Candidate>& candidates, const Candidate& from,
                          Vec2 dir) {
     const bool horizontal = dir.x != 0.0f;
@@ -136,7 +136,7 @@ const Candidate* nearest(const std::vector<Candidate>& candidates, const Candida
                 : overlap(from.rect.min.x, from.rect.max.x, c.rect.min.x, c.rect.max.x) > 0.0f;
         // Every widget in line ranks before every widget out of line.
         constexpr float kOutOfLine = 1.0e6f;
-        const float score = inLine ? along : kOutOfLine + along + 2.0f * across;
+        const float score = inLine ? along + across : kOutOfLine + along + 2.0f * across;
         if (!best || score < bestScore) {
             best = &c;
             bestScore = score;
