@@ -181,3 +181,28 @@ TEST_F(HeadlessRun, AWindowedStartWithoutADisplayExitsAndPointsAtHeadless) {
     EXPECT_NE(output().find("no display"), std::string::npos) << output();
     EXPECT_NE(output().find("--headless"), std::string::npos) << output();
 }
+
+// The menu's Quit button ends a headless run as it ends a window's: after the
+// frame it was pressed in, with the store saved as at any exit (the mode
+// picked a frame before quitting is in the file) and that frame's picture.
+TEST_F(HeadlessRun, QuitEndsTheRunAfterItsFrameAndSaves) {
+    const auto script = write("script.json", R"({"events": [
+        {"frame": 3, "click": "ModeRight"},
+        {"frame": 4, "click": "ModeRight"},
+        {"frame": 6, "click": "Quit"}]})");
+    const auto prefs = folder / "prefs.json";
+    ASSERT_EQ(run("--headless --scene Menu --frames 600 --prefs " + prefs.string() + " --script " +
+                  script.string() + " --dump " + (folder / "dump.json").string() +
+                  " --screenshot " + (folder / "last.png").string()),
+              0)
+        << output();
+    const json dump = readJson("dump.json");
+    ASSERT_FALSE(dump.is_discarded());
+    EXPECT_EQ(dump["frame"], 6);
+    const json saved = readJson(prefs);
+    ASSERT_FALSE(saved.is_discarded());
+    EXPECT_EQ(saved["prefs"]["gamemodeplayerpref"]["value"], "Creative") << saved.dump();
+    EXPECT_EQ(saved["prefs"]["gamemodenum"], dump["prefs"]["gamemodenum"]);
+    EXPECT_TRUE(fs::exists(folder / "last.png"));
+    EXPECT_GT(fs::file_size(folder / "last.png"), 0u);
+}

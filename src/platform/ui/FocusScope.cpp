@@ -5,6 +5,10 @@
 
 namespace platform {
 
+bool FocusScope::ringShown() const {
+    return ringShown_ && focused_ && gameObject().activeInHierarchy();
+}
+
 void FocusScope::describe(Description& out) const {
     const Component* widget = focused();
     out.field("focused", widget ? &widget->gameObject() : nullptr);

@@ -37,8 +37,9 @@ class FocusScope : public Component {
     // The widget holding the focus (a Button, Slider or InputField), or
     // nullptr; it may be hidden by now (the navigator checks each frame).
     Component* focused() const { return focused_.get(); }
-    // Whether the ring is drawn around focused().
-    bool ringShown() const { return ringShown_ && focused_; }
+    // Whether the ring is drawn around focused(): the scope is shown, on top,
+    // and the player uses keys.
+    bool ringShown() const;
 
     // For the navigator.
     void setFocus(Component* widget) { focused_ = widget; }
