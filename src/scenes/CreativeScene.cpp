@@ -79,7 +79,7 @@ void buildCreativeScene(Scene& scene) {
                                     Placement::at({1.0f, 1.0f}, {-116.0f, -20.0f}, kHudButtonSize),
                                     "ui/panel", palette::sun, "Tuning", 22.0f);
 
-    const TuningPanel tuning = buildTuningPanel(scene, *hud.canvas);
+    const TuningPanel tuning = buildTuningPanel(scene, *hud.screens);
     initiation.Maxacc = tuning.maxacc->gameObject();
     initiation.Termvel = tuning.termvel->gameObject();
     initiation.Gravity = tuning.gravity->gameObject();
@@ -105,7 +105,7 @@ void buildCreativeScene(Scene& scene) {
         pc.Closedsettings();
     });
 
-    const GameScreens screens = buildGameScreens(scene, *hud.canvas, pc);
+    const GameScreens screens = buildGameScreens(scene, *hud.screens, pc);
     pc.pausemenu = screens.pausemenu;
     pc.gameoverobjects = screens.gameoverobjects;
     pc.I18nTextmanager = screens.highscoreCaption;

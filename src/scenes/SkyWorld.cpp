@@ -150,7 +150,7 @@ void buildSkyGround(Scene& scene, GameObject& plane, Rigidbody& planeBody) {
 
 Hud buildSkyHud(Scene& scene) {
     GameObject& canvasObject = scene.createObject(std::string(shared::names::kCanvas));
-    canvasObject.addComponent<Canvas>();
+    canvasObject.addComponent<Canvas>().scaling = Canvas::Scaling::MatchWidth;
     canvasObject.addComponent<localization::Fontcontroller>();
 
     // The floating stick covers the whole screen; buttons above it win.
@@ -208,7 +208,8 @@ Hud buildSkyHud(Scene& scene) {
             &pause,
             power.button,
             &x.gameObject(),
-            &y.gameObject()};
+            &y.gameObject(),
+            &screensCanvas(scene)};
 }
 
 SkyFlight buildSkyFlight(Scene& scene, std::string_view music) {
