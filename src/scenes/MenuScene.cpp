@@ -114,7 +114,7 @@ void buildSettings(Scene& scene, GameObject& panel) {
 // watch, all kept above the banner strip.
 void buildGift(Scene& scene, GameObject& panel, GameObject& wallet) {
     auto& chest = button(scene, panel, std::string(shared::names::kChestButton),
-                         Placement::at({0.5f, 0.5f}, {0.0f, 30.0f}, {170.0f, 140.0f}),
+                         Placement::at({0.5f, 0.5f}, {0.0f, 22.0f}, {150.0f, 120.0f}),
                          std::string(art::names::giftChest), palette::cream);
     chest.gameObject().getComponent<UiImage>()->preserveAspect = true;
     auto& video = chest.gameObject().addComponent<progression::RewardedAdsScript>();
@@ -169,7 +169,7 @@ void buildMenuScene(Scene& scene) {
     record.canvas = canvas;
 
     GameObject& main = widget(scene, canvas, "MainPanel", Placement::fill());
-    label(scene, main, "Title", Placement::at({0.5f, 1.0f}, {0.0f, -60.0f}, {700.0f, 120.0f}),
+    label(scene, main, "Title", Placement::at({0.5f, 1.0f}, {0.0f, -50.0f}, {420.0f, 110.0f}),
           "Skylull", 96.0f, TextAlignment::MiddleCentre, palette::cream)
         .fontFamily = "Comfortaa";
     auto& play = translatedButton(scene, main, "Play",
@@ -257,7 +257,7 @@ void buildMenuScene(Scene& scene) {
     money.gameObject().addComponent<scoring::coinindicator>().text = money;
 
     Text& version =
-        label(scene, main, "Version", Placement::at({1.0f, 0.0f}, {-24.0f, 14.0f}, {200.0f, 30.0f}),
+        label(scene, main, "Version", Placement::at({1.0f, 0.0f}, {-16.0f, 6.0f}, {140.0f, 26.0f}),
               "", 18.0f, TextAlignment::MiddleRight, palette::cream.withAlpha(0.8f));
     version.gameObject().addComponent<menus::VersionNum>().versionText = version;
 
