@@ -141,10 +141,21 @@ void buildGift(Scene& scene, GameObject& panel, GameObject& wallet) {
     timer.watchad = invite.gameObject();
 }
 
+// The credits scroll between the title and the back button; their six
+// leading line feeds keep the first heading in view at the start, and the bar
+// beside them shows there is more below.
 void buildCredits(Scene& scene, GameObject& panel, GameObject& fontController) {
     auto& view =
-        widget(scene, panel, "Scroll", Placement::at({0.5f, 0.5f}, {0.0f, 10.0f}, {500.0f, 220.0f}))
+        widget(scene, panel, "Scroll", Placement::at({0.5f, 0.5f}, {0.0f, -5.0f}, {480.0f, 190.0f}))
             .addComponent<ScrollView>();
+    view.fitContentToText = true;
+    auto& track = image(scene, panel, "ScrollBar",
+                        Placement::at({0.5f, 0.5f}, {252.0f, -5.0f}, {8.0f, 190.0f}), "ui/bar",
+                        palette::ink.withAlpha(0.5f));
+    view.verticalBar = image(scene, track.gameObject(), "Thumb", Placement::fill(), "ui/bar",
+                             palette::cream.withAlpha(0.8f))
+                           .gameObject()
+                           .getComponent<RectTransform>();
     auto& text = label(scene, view.gameObject(), "CreditsText",
                        Placement{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {}, {0.0f, 900.0f}}, "",
                        18.0f, TextAlignment::UpperCentre, palette::cream);
