@@ -50,9 +50,16 @@ constexpr Vec2 kRowLabelSize{180.0f, 50.0f};
 constexpr float kRowLabelX = -150.0f;
 constexpr float kRowControlX = 90.0f;
 constexpr float kCaptionSize = 30.0f;
+// What 16:9 shows at the camera's height: the plane at x = -10.5 (1.9 wide
+// each side) needs 12.4 and a margin, and the sky (20 tall) still covers a
+// 4:3 view.
+constexpr float kMenuViewHalfWidth = 13.3f;
 
 void buildBackdrop(Scene& scene) {
-    GameObject& cameraObject = skyCamera(scene, {0.0f, 0.0f}, 8.0f).gameObject();
+    Camera& camera = skyCamera(scene, {0.0f, 0.0f}, 8.0f);
+    // The plane at the left edge stays in view on a 4:3 screen too.
+    camera.minHalfWidth = kMenuViewHalfWidth;
+    GameObject& cameraObject = camera.gameObject();
     for (int i = 0; i < 3; ++i) {
         GameObject& cloud = scene.createObject("Cloud");
         cloud.transform().setPosition(Vec2{-10.0f + 10.0f * i, 4.5f - 7.0f * (i % 2)});
