@@ -63,6 +63,8 @@ const std::vector<Page>& pages() {
         {"duel pause", shared::kLocalMultiplayer, {"PauseButton"}},
         {"duel pause settings", shared::kLocalMultiplayer, {"PauseButton", "Settings"}},
         {"duel result", shared::kLocalMultiplayer, {"PauseButton", "Self-destruct"}, 400},
+        {"legacy shop", shared::kLegacyShop, {}},
+        {"demo", "Demo", {}, 120},
     };
     return all;
 }
