@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/FittedSize.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiTestSupport.h"
@@ -157,4 +158,65 @@ TEST(ScrollView, ContentThatShrinksIsPulledBackEveryFrame) {
     world.frames(1);
     EXPECT_EQ(scroll.content->rect().max.y, 300.0f);
     EXPECT_EQ(scroll.content->rect().min.y, 200.0f);
+}
+
+TEST(ScrollView, ItsBarShowsThePartInViewAndHidesWhenEverythingFits) {
+    struct Case {
+        const char* name;
+        float contentHeight;
+        Vec2 scroll;
+        bool barShown;
+        float thumbLow;  // the thumb's anchors along the track, 0 bottom to 1 top
+        float thumbHigh;
+    };
+    // Viewport y 100..300 (200 tall).
+    const std::vector<Case> cases = {
+        {"at the top of three viewports of content", 600, {0, 0}, true, 2.0f / 3.0f, 1.0f},
+        {"half way down", 600, {0, 200}, true, 1.0f / 3.0f, 2.0f / 3.0f},
+        {"at the bottom", 600, {0, 1000}, true, 0.0f, 1.0f / 3.0f},
+        {"content that fits", 150, {0, 0}, false, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        TestWorld world;
+        Scene& scene = world.scene();
+        GameObject& canvas = ui_test::makeCanvas(scene);
+        GameObject& viewport =
+            ui_test::makeWidget(scene, "viewport", canvas, {100, 100}, {200, 200});
+        auto& scroll = viewport.addComponent<ScrollView>();
+        scroll.content = ui_test::rectOf(ui_test::makeWidget(
+            scene, "content", viewport, {0, 200 - c.contentHeight}, {200, c.contentHeight}));
+        GameObject& track = ui_test::makeWidget(scene, "track", canvas, {300, 100}, {10, 200});
+        scroll.verticalBar = ui_test::rectOf(ui_test::makeWidget(scene, "thumb", track, {}, {}));
+        scroll.scrollBy(c.scroll);
+        world.frames(1);
+        EXPECT_EQ(track.activeSelf(), c.barShown) << c.name;
+        if (!c.barShown) continue;
+        EXPECT_NEAR(scroll.verticalBar->anchorMin.y, c.thumbLow, 1e-5f) << c.name;
+        EXPECT_NEAR(scroll.verticalBar->anchorMax.y, c.thumbHigh, 1e-5f) << c.name;
+        EXPECT_NEAR(scroll.verticalBar->rect().height(), 200.0f * (c.thumbHigh - c.thumbLow), 1e-3f)
+            << c.name;
+    }
+}
+
+TEST(FittedSize, AWidgetOnAWidthMatchedCanvasKeepsItsFittedSizeOnScreen) {
+    struct Case {
+        int width;
+        int height;
+        float pixels;  // the widget's side on screen: 100 fitted units
+    };
+    // 16:9 and 4:3 fit by width, so the two canvases agree; 21:9 fits by
+    // height (2.4 pixels to a unit) where the matched canvas has 3.2.
+    for (const Case c :
+         {Case{1280, 720, 160.0f}, Case{1024, 768, 128.0f}, Case{2560, 1080, 240.0f}}) {
+        TestWorld world;
+        world.engine.screen() = {c.width, c.height};
+        GameObject& canvas = ui_test::makeCanvas(world.scene());
+        canvas.getComponent<Canvas>()->scaling = Canvas::Scaling::MatchWidth;
+        GameObject& knob = ui_test::makeWidget(world.scene(), "knob", canvas, {10, 10}, {1, 1});
+        knob.addComponent<FittedSize>().size = {100.0f, 100.0f};
+        world.frames(1);
+        const Rect onScreen = ui_test::rectOf(knob).screenRect();
+        EXPECT_NEAR(onScreen.width(), c.pixels, 1.0f) << c.width;
+        EXPECT_NEAR(onScreen.height(), c.pixels, 1.0f) << c.width;
+    }
 }
