@@ -9,10 +9,12 @@ namespace platform {
 class CanvasPainter;
 class Scene;
 
-// Canvas units.
-inline constexpr float kFocusRingGap = 3.0f;
-inline constexpr float kFocusRingWidth = 4.0f;
-inline constexpr float kFocusGlowWidth = 5.0f;
+// Canvas units. Ring and glow together stay within 8 units of the widget, the
+// narrowest gap the game's button columns leave, so they never cover a
+// neighbour.
+inline constexpr float kFocusRingGap = 2.0f;
+inline constexpr float kFocusRingWidth = 3.0f;
+inline constexpr float kFocusGlowWidth = 3.0f;
 
 void drawFocusRings(CanvasPainter& painter, Scene& scene);
 
