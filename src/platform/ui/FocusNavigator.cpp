@@ -14,16 +14,19 @@
 #include "platform/ui/KeyPresses.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 
 namespace platform {
 
 namespace {
 
-// A widget the focus can sit on, with its rectangle on the canvas.
+// A widget the focus can sit on, with its rectangle on the canvas and the
+// innermost scrolling container it lies in, if any.
 struct Candidate {
     Component* widget;
     Rect rect;
+    ScrollView* scroller;
 };
 
 // The first button, slider or text field on `object` that takes pointers now.
@@ -42,15 +45,10 @@ FocusScope* scopeOf(const GameObject& object) {
     return nullptr;
 }
 
-bool clippedOut(const Rect& rect, const std::vector<Rect>& clips) {
-    const Vec2 centre = rect.centre();
-    return std::any_of(clips.begin(), clips.end(),
-                       [centre](const Rect& c) { return !c.contains(centre); });
-}
-
 // Walks the canvases as they are drawn: the shown scopes in that order, and
 // every shown widget that can take the focus with the scope it belongs to.
-// Widgets scrolled out of their container's view are left out.
+// Widgets scrolled out of their container's view count too: focusing one
+// scrolls it into view.
 class Survey : public CanvasVisitor {
   public:
     struct Entry {
@@ -61,20 +59,47 @@ class Survey : public CanvasVisitor {
     std::vector<Entry> widgets;
 
     void visit(GameObject& object) override {
+        // Only a scrolling container clips, right after its own visit.
+        visited_ = object.getComponent<ScrollView>();
         if (auto* scope = object.getComponent<FocusScope>()) scopes.push_back(scope);
         Component* widget = focusable(object);
         const auto* area = object.getComponent<RectTransform>();
         if (!widget || !area) return;
-        const Rect rect = area->rect();
-        if (clippedOut(rect, clips_)) return;
-        if (FocusScope* scope = scopeOf(object)) widgets.push_back({scope, {widget, rect}});
+        ScrollView* scroller = scrollers_.empty() ? nullptr : scrollers_.back();
+        if (FocusScope* scope = scopeOf(object)) {
+            widgets.push_back({scope, {widget, area->rect(), scroller}});
+        }
     }
-    void enterClip(const Rect& r) override { clips_.push_back(r); }
-    void leaveClip() override { clips_.pop_back(); }
+    void enterClip(const Rect&) override { scrollers_.push_back(visited_); }
+    void leaveClip() override { scrollers_.pop_back(); }
 
   private:
-    std::vector<Rect> clips_;
+    ScrollView* visited_ = nullptr;
+    std::vector<ScrollView*> scrollers_;
 };
+
+// How far the span min..max must move to lie inside viewMin..viewMax (0 when
+// it does; its start first when it is the larger).
+float intoView(float min, float max, float viewMin, float viewMax) {
+    if (max > viewMax) return std::max(viewMax - max, viewMin - min);
+    if (min < viewMin) return viewMin - min;
+    return 0.0f;
+}
+
+// Scrolls the container around a newly focused widget so all of it shows.
+void reveal(const Candidate& c) {
+    if (!c.scroller) return;
+    const auto* view = c.scroller->gameObject().getComponent<RectTransform>();
+    if (!view) return;
+    const Rect v = view->rect();
+    c.scroller->scrollBy({intoView(c.rect.min.x, c.rect.max.x, v.min.x, v.max.x),
+                          intoView(c.rect.min.y, c.rect.max.y, v.min.y, v.max.y)});
+}
+
+void focusOn(FocusScope& scope, const Candidate* c) {
+    scope.setFocus(c ? c->widget : nullptr);
+    if (c) reveal(*c);
+}
 
 bool anyPressed(const KeyPresses& keys, std::span<const std::string_view> names) {
     return std::any_of(names.begin(), names.end(),
@@ -197,8 +222,8 @@ void FocusNavigator::route(Scene& scene, KeyPresses& keys, std::span<const Point
         if (e.scope == top) candidates.push_back(e.candidate);
     }
     if (!find(candidates, top->focused())) {
-        Component* first = top->first.get();
-        top->setFocus(find(candidates, first) ? first : topLeft(candidates));
+        const Candidate* first = find(candidates, top->first.get());
+        focusOn(*top, first ? first : find(candidates, topLeft(candidates)));
     }
     top->showRing(usingKeys_);
 
@@ -219,7 +244,7 @@ void FocusNavigator::route(Scene& scene, KeyPresses& keys, std::span<const Point
         if (slider && axes[i].x != 0.0f) {
             stepSlider(*slider, axes[i].x);
         } else if (const Candidate* next = nearest(candidates, *current, axes[i])) {
-            top->setFocus(next->widget);
+            focusOn(*top, next);
             current = next;
         }
     }

@@ -2,8 +2,9 @@
 // reached the canvas, the top-most shown FocusScope (in the canvas' draw
 // order: what is seen on top) takes the navigation keys:
 //   - the arrows (a pad's d-pad) move its focus to the nearest shown widget in
-//     that direction, by the widgets' rectangles; on a focused slider left and
-//     right move the slider instead, by a twentieth of its range;
+//     that direction, by the widgets' rectangles, scrolling a widget in a
+//     scrolling container into view; on a focused slider left and right move
+//     the slider instead, by a twentieth of its range;
 //   - the scope's press keys click a focused button or start typing into a
 //     focused text field;
 //   - Escape (a pad's B) clicks the scope's back button.

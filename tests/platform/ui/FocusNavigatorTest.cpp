@@ -244,32 +244,40 @@ TEST(FocusNavigator, OnlyTheTopMostPanelListensAndAPointerHidesTheRing) {
     EXPECT_TRUE(p.scope->ringShown());
 }
 
-TEST(FocusNavigator, WidgetsScrolledOutOfViewAndInsideANestedPanelAreNotTheirs) {
+TEST(FocusNavigator, AWidgetScrolledOutOfViewIsScrolledInAndANestedPanelKeepsItsOwn) {
     Panel p;
     for (const char* name : {"A", "B", "C", "D", "Back", "S"}) {
         p.world.scene().find(name)->setActive(false);
     }
-    // A list showing y 200..300 of content that holds a row in view and one
-    // below it; and a nested panel with a button of its own.
-    GameObject& view =
-        ui_test::makeWidget(p.world.scene(), "View", *p.panel, {100, 200}, {200, 100});
+    // A list showing y 200..300 of its content (y 100..300): a row in view
+    // and one below it; and a nested panel, hidden, with a button of its own.
+    Scene& scene = p.world.scene();
+    GameObject& view = ui_test::makeWidget(scene, "View", *p.panel, {100, 200}, {200, 100});
     auto& scroll = view.addComponent<ScrollView>();
-    GameObject& content =
-        ui_test::makeWidget(p.world.scene(), "Content", view, {0, -100}, {200, 200});
+    GameObject& content = ui_test::makeWidget(scene, "Content", view, {0, -100}, {200, 200});
     scroll.content = ui_test::rectOf(content);
     p.addButton(content, "InView", {50, 125});
-    p.addButton(content, "Scrolled", {50, 25});
-    GameObject& nested =
-        ui_test::makeWidget(p.world.scene(), "Nested", *p.panel, {500, 0}, {300, 450});
+    p.addButton(content, "Below", {50, 25});
+    GameObject& nested = ui_test::makeWidget(scene, "Nested", *p.panel, {500, 0}, {300, 450});
     nested.addComponent<FocusScope>();
     p.addButton(nested, "Inner", {0, 250});
     nested.setActive(false);
     p.press("Down");
     EXPECT_EQ(p.focused(), "InView");
-    for (const char* key : {"Down", "Right", "Left", "Up"}) {
+    for (const char* key : {"Right", "Left", "Up"}) {
         p.press(key);
         EXPECT_EQ(p.focused(), "InView") << key;
     }
+    const Rect viewport = ui_test::rectOf(view).rect();
+    p.press("Down");
+    EXPECT_EQ(p.focused(), "Below");
+    const Rect below = ui_test::rectOf(*scene.find("Below")).rect();
+    EXPECT_GE(below.min.y, viewport.min.y - 0.01f);
+    EXPECT_LE(below.max.y, viewport.max.y + 0.01f);
+    // And back up: the first row scrolls back in.
+    p.press("Up");
+    EXPECT_EQ(p.focused(), "InView");
+    EXPECT_LE(ui_test::rectOf(*scene.find("InView")).rect().max.y, viewport.max.y + 0.01f);
 }
 
 TEST(FocusNavigator, EnterStartsTypingInAFocusedFieldAndTheReturnThatEndsItIsTheFields) {
