@@ -228,6 +228,9 @@ TuningPanel buildTuningPanel(Scene& scene, GameObject& canvas) {
                                  {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {}, {}});
     view.content = content.getComponent<RectTransform>();
 
+    // Keys and a pad work the sliders and fields too; Escape closes, as Close does.
+    keyboardPanel(panel, &close).back = close;
+
     TuningPanel out{};
     out.panel = &panel;
     out.close = &close;
