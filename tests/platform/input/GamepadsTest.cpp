@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/input/InputDevices.h"
+#include "platform/ui/FocusNavigator.h"
+#include "platform/ui/FocusScope.h"
 
 using namespace platform;
 
@@ -158,6 +161,38 @@ TEST_F(VirtualPads, HeldSticksTakeThePadWhenItIsOffCentreElseTheKeyboard) {
     devices.writeFrame(input, keys);
     EXPECT_EQ(input.heldStick(1), Vec2(0, -1)) << "pad off centre wins";
     EXPECT_EQ(input.heldStick(2), Vec2(1, 0));
+}
+
+// The pad's buttons reach the frame under the names the menus listen for, so
+// a pad alone works every menu.
+TEST_F(VirtualPads, TheDpadAAndBReachTheFrameAsTheMenusKeys) {
+    InputDevices devices;
+    devices.start();
+    const SDL_JoystickID pad = attach();
+    deliver(devices);
+    ASSERT_EQ(devices.gamepads().count(), 1);
+    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(pad);
+    ASSERT_NE(joystick, nullptr);
+    struct Case {
+        SDL_GameControllerButton button;
+        std::string_view key;
+    };
+    for (const Case& c : {Case{SDL_CONTROLLER_BUTTON_DPAD_UP, FocusNavigator::kUpKeys[1]},
+                          Case{SDL_CONTROLLER_BUTTON_DPAD_DOWN, FocusNavigator::kDownKeys[1]},
+                          Case{SDL_CONTROLLER_BUTTON_DPAD_LEFT, FocusNavigator::kLeftKeys[1]},
+                          Case{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, FocusNavigator::kRightKeys[1]},
+                          Case{SDL_CONTROLLER_BUTTON_B, FocusNavigator::kBackKeys[1]},
+                          Case{SDL_CONTROLLER_BUTTON_A, FocusScope{}.pressKeys.back()}}) {
+        SDL_JoystickSetVirtualButton(joystick, c.button, 1);
+        SDL_GameControllerUpdate();
+        deliver(devices);
+        Input input;
+        devices.writeFrame(input, std::array<Uint8, SDL_NUM_SCANCODES>{});
+        EXPECT_TRUE(input.keyPressed(c.key)) << c.key;
+        SDL_JoystickSetVirtualButton(joystick, c.button, 0);
+        SDL_GameControllerUpdate();
+        deliver(devices);
+    }
 }
 
 TEST(InputDevices, PushesTheFramesPointersOnceAndLiftsThemWhenTheFocusGoes) {
