@@ -20,6 +20,7 @@
 #include "platform/ui/Slider.h"
 #include "player/Playercontroller.h"
 #include "scenes/ArcadeScene.h"
+#include "scenes/LocalMultiplayerScene.h"
 #include "scenes/MenuScene.h"
 #include "shared/PrefKeys.h"
 #include "shared/SceneNames.h"
@@ -246,4 +247,27 @@ TEST(GameOverKeys, TheGameOverScreenTakesTheKeysAndEnterRestarts) {
     a.world.frames(1);
     EXPECT_EQ(a.world.engine.activeSceneName(), shared::kArcade);
     EXPECT_FALSE(a.shown("GameOver"));
+}
+
+TEST(DuelKeys, PlayerOnesPauseMenuTakesOnlyPlayerOnesKeys) {
+    Screens d(scenes::buildLocalMultiplayerScene, "Local Multiplayer");
+    shared::write(d.world.engine.prefs(), shared::keys::Plane, "boost");
+    std::vector<player::Playercontroller*> pilots;
+    for (const auto& o : d.world.scene().objects()) {
+        if (auto* pc = o->getComponent<player::Playercontroller>()) pilots.push_back(pc);
+    }
+    ASSERT_EQ(pilots.size(), 2u);
+    for (auto* p : pilots) p->energyrecovery = 0.0f;
+    d.press("Escape");
+    d.world.frames(2);
+    ASSERT_TRUE(pilots[0]->ispaused);
+    EXPECT_EQ(d.focused(), "Resume");
+    // Return is player 2's move, menu or not.
+    d.press("Return");
+    EXPECT_FLOAT_EQ(pilots[1]->energy, 0.0f);
+    EXPECT_TRUE(pilots[0]->ispaused);
+    // Player 1's own move key presses the focused button.
+    d.press("Space");
+    EXPECT_FALSE(pilots[0]->ispaused);
+    EXPECT_FLOAT_EQ(pilots[0]->energy, 100.0f);
 }
