@@ -1,7 +1,5 @@
 #include "scenes/PlayerHud.h"
 
-#include "player/StickOpacity.h"
-
 #include "art/ArtNames.h"
 #include "art/Palette.h"
 #include "platform/ui/Canvas.h"
@@ -22,6 +20,12 @@ namespace {
 // 100 × 10 canvas units at 0.012 world units each: 1.2 × 0.12 under the plane.
 constexpr Vec2 kBarCanvasSize{100.0f, 10.0f};
 constexpr float kBarUnitsPerUnit = 0.012f;
+// The energy bar's move-key hint, just right of the bar and as tall as a
+// short word needs to read at a glance beside the plane.
+constexpr int kEnergySource = 2;
+constexpr Vec2 kHintSize{90.0f, 26.0f};
+constexpr float kHintGap = 6.0f;
+constexpr float kHintFont = 20.0f;
 }  // namespace
 
 GameObject& planeBar(Scene& scene, const std::string& name, GameObject& plane, int source,
@@ -41,6 +45,13 @@ GameObject& planeBar(Scene& scene, const std::string& name, GameObject& plane, i
     follow.plane = plane;
     follow.valuesource = source;
     follow.Yoffset = offset;
+    if (source == kEnergySource) {
+        Text& hint = label(scene, bar, "MoveHint",
+                           {{1.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 0.5f}, {kHintGap, 0.0f}, kHintSize},
+                           {}, kHintFont, TextAlignment::MiddleLeft, colour);
+        hint.gameObject().setActive(false);
+        follow.movehint = hint;
+    }
     return bar;
 }
 
