@@ -57,8 +57,8 @@ void energycontroller::showMoveHint() {
     if (!movehint) return;
     const PowerKey* key = powerKey_.on(plane.get());
     const std::string hint = key ? key->hintFor(engine().input().lastDevice()) : std::string();
-    movehint->gameObject().setActive(!hint.empty());
-    movehint->text = hint;
+    movehint->setActive(!hint.empty());
+    if (movehinttext) movehinttext->text = hint;
 }
 
 void energycontroller::followPlane(platform::GameObject& enemy, enemies::PlaneVariant variant) {
@@ -72,7 +72,7 @@ void energycontroller::describe(platform::Description& out) const {
     out.field("Yoffset", Yoffset);
     out.field("valuesource", valuesource);
     out.field("plane", plane.get());
-    out.field("movehint", movehint ? movehint->text : std::string());
+    out.field("movehint", movehinttext ? movehinttext->text : std::string());
 }
 
 }  // namespace player

@@ -31,9 +31,11 @@ class energycontroller : public platform::Behaviour, public enemies::HealthBar {
     float value = 1.0f;
     float Yoffset = 0.0f;
     int valuesource = 0;
-    // The move's key, named by the PowerKey on `plane`; hidden while the
-    // player last used a pointer, or when the plane has no PowerKey.
-    platform::Ref<platform::Text> movehint;
+    // The move's key, named by the PowerKey on `plane` in `movehinttext`
+    // inside `movehint`; the hint is hidden while the player last used a
+    // pointer, or when the plane has no PowerKey.
+    platform::Ref<platform::GameObject> movehint;
+    platform::Ref<platform::Text> movehinttext;
 
     void start() override;
     void update() override;
