@@ -52,6 +52,9 @@ inline constexpr int kMarkers = 60;
 // bars under the planes go under the screen's interface (0), so a bar never
 // covers a button.
 inline constexpr int kBarCanvas = -1;
+// The screens laid over play (pause, game over, tuning) cover the flight's
+// interface.
+inline constexpr int kScreensCanvas = 10;
 // The house ad and the banner cover every screen of the game.
 inline constexpr int kAdCanvas = 100;
 

@@ -81,7 +81,7 @@ scoring::Combo& buildComboUi(Scene& scene, GameObject& canvas, GameObject& playe
     return combo;
 }
 
-CoinUi buildCoinUi(Scene& scene, GameObject& canvas, GameObject& counterParent) {
+CoinUi buildCoinUi(Scene& scene, GameObject& canvas, GameObject& fonts, GameObject& counterParent) {
     UiImage& icon = image(scene, counterParent, "coin counter",
                           Placement::at({0.0f, 0.5f}, {70.0f, 0.0f}, {48.0f, 48.0f}),
                           std::string(art::names::coinCounter));
@@ -95,7 +95,7 @@ CoinUi buildCoinUi(Scene& scene, GameObject& canvas, GameObject& counterParent) 
     Text& readout = label(scene, counterParent, "money",
                           Placement::at({0.0f, 0.5f}, {128.0f, 0.0f}, {160.0f, 50.0f}), "0",
                           kCoinFontSize, TextAlignment::MiddleLeft, palette::sun);
-    readout.gameObject().addComponent<localization::Fontchanger>().fontcontroller = canvas;
+    readout.gameObject().addComponent<localization::Fontchanger>().fontcontroller = fonts;
     auto& indicator = readout.gameObject().addComponent<scoring::coinindicator>();
     indicator.text = readout;
 
