@@ -25,8 +25,10 @@ using progression::NewShop;
 namespace {
 
 // The row of cards fills the band between the page's title (its top 100
-// units) and its Back button (its bottom 84 units).
+// units) and its Back button (its bottom 84 units), 30 units in from the
+// panel's sides: 660 wide in a 720-wide panel, wider in a wider one.
 constexpr Vec2 kViewportSize{660.0f, 212.0f};
+constexpr float kViewportInset = 30.0f;
 constexpr float kViewportY = -8.0f;
 constexpr Vec2 kCardSize{150.0f, 202.0f};
 constexpr float kCardGap = 12.0f;
@@ -184,7 +186,11 @@ GameObject& buildShopPanel(Scene& scene, GameObject& panel) {
     GameObject& wallet = buildShopWallet(scene, panel, kWalletPosition);
 
     auto& viewport = image(scene, panel, "ShopScrollView",
-                           Placement::at({0.5f, 0.5f}, {0.0f, kViewportY}, kViewportSize),
+                           Placement{{0.0f, 0.5f},
+                                     {1.0f, 0.5f},
+                                     {0.5f, 0.5f},
+                                     {0.0f, kViewportY},
+                                     {-2.0f * kViewportInset, kViewportSize.y}},
                            std::string(PictureLibrary::white), palette::ink.withAlpha(0.35f));
     auto& scroll = viewport.gameObject().addComponent<ScrollView>();
     scroll.horizontal = true;
