@@ -44,8 +44,10 @@ struct Screens {
             keys.clear();
             routing.route(world.engine, overlay);
         };
-        world.frames(2);
+        settle();
     }
+    // Past the moment after a screen opens in which its press keys press nothing.
+    void settle() { world.frames(static_cast<int>(FocusNavigator::kOpenGuardSeconds * 60.0) + 2); }
     void press(const std::string& key) {
         keys.push_back(key);
         world.frames(1);
@@ -158,7 +160,7 @@ TEST(MenuKeys, TheSettingsPageSlidersMoveFromTheKeyboard) {
     Menu m;
     m.press({"Down", "Down", "Down", "Return"});
     ASSERT_TRUE(m.shown("SettingsPage"));
-    m.world.frames(1);
+    m.settle();
     // The page opens on its first widget, the music slider at the top.
     auto* music = m.object(m.focused()).getComponent<Slider>();
     ASSERT_NE(music, nullptr) << m.focused();
@@ -189,7 +191,7 @@ TEST(PauseKeys, EscapePausesArrowsWalkThePauseScreenAndEscapeBacksOutStepByStep)
     EXPECT_FLOAT_EQ(a.world.engine.time().timeScale, 0.0f);
     // The key that paused shows the focus on the resume button, as soon as
     // the pause screen has settled on its page.
-    a.world.frames(2);
+    a.settle();
     EXPECT_EQ(a.focused(), "Resume");
     a.press("Down");
     EXPECT_EQ(a.focused(), "Settings");
@@ -210,7 +212,7 @@ TEST(PauseKeys, EscapePausesArrowsWalkThePauseScreenAndEscapeBacksOutStepByStep)
     a.press("Escape");
     EXPECT_TRUE(a.pc().ispaused);
     // The pause screen remembers where the focus was; restart is below it.
-    a.world.frames(2);
+    a.settle();
     EXPECT_EQ(a.focused(), "Settings");
     a.press({"Down", "Return"});
     a.world.frames(1);
@@ -239,6 +241,11 @@ TEST(GameOverKeys, TheGameOverScreenTakesTheKeysAndEnterRestarts) {
     a.pc().health = -1.0f;
     a.world.frames(2);
     ASSERT_TRUE(a.shown("GameOver"));
+    // The move key still pressed as the plane went down restarts nothing.
+    a.press({"Pad 1 A", "Space", "Return"});
+    EXPECT_TRUE(a.shown("GameOver"));
+    EXPECT_EQ(a.world.engine.activeSceneName(), shared::kArcade);
+    a.settle();
     a.press("Down");
     EXPECT_EQ(a.focused(), "Restart");
     a.press("Right");
@@ -259,7 +266,7 @@ TEST(DuelKeys, PlayerOnesPauseMenuTakesOnlyPlayerOnesKeys) {
     ASSERT_EQ(pilots.size(), 2u);
     for (auto* p : pilots) p->energyrecovery = 0.0f;
     d.press("Escape");
-    d.world.frames(2);
+    d.settle();
     ASSERT_TRUE(pilots[0]->ispaused);
     EXPECT_EQ(d.focused(), "Resume");
     // Return is player 2's move, menu or not.

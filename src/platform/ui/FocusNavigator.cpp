@@ -215,7 +215,13 @@ void FocusNavigator::route(Scene& scene, KeyPresses& keys, std::span<const Point
     // key may act, so a first key never presses an unseen widget.
     const bool ringWasShown = usingKeys_;
     if (navigating) usingKeys_ = true;
+    const double now = scene.time().realTime;
+    if (top != lastTop_.get()) {
+        lastTop_ = top;
+        openedAt_ = now;
+    }
     if (!top) return;
+    const bool settled = now - openedAt_ >= kOpenGuardSeconds;
 
     std::vector<Candidate> candidates;
     for (const Survey::Entry& e : survey.widgets) {
@@ -233,7 +239,7 @@ void FocusNavigator::route(Scene& scene, KeyPresses& keys, std::span<const Point
         return;
     }
     const Candidate* current = find(candidates, top->focused());
-    if (takeAny(keys, top->pressKeys) && current && ringWasShown && !editEnded) {
+    if (takeAny(keys, top->pressKeys) && current && ringWasShown && settled && !editEnded) {
         press(*current->widget, typing);
         return;
     }

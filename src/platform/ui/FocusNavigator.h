@@ -6,7 +6,7 @@
 //     scrolling container into view; on a focused slider left and right move
 //     the slider instead, by a twentieth of its range;
 //   - the scope's press keys click a focused button or start typing into a
-//     focused text field;
+//     focused text field (not in the panel's first moment, see below);
 //   - Escape (a pad's B) clicks the scope's back button.
 // A key the scope acts on is taken, so the game behind a menu never sees it;
 // with no scope shown every key passes to the game (arrows steer, A is a
@@ -19,6 +19,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/core/Ref.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/PointerEvent.h"
 
 namespace platform {
@@ -37,6 +39,10 @@ class FocusNavigator {
     // Presses of left or right that take a slider from one end to the other:
     // fine enough for a volume, few enough to cross in a moment.
     static constexpr int kSliderSteps = 20;
+    // Real seconds after a panel opens during which its press keys are taken
+    // but press nothing: a player still hammering the move key (A, Space) as
+    // the plane goes down must not restart the run unseen.
+    static constexpr double kOpenGuardSeconds = 0.4;
 
     void route(Scene& scene, KeyPresses& keys, std::span<const PointerEvent> pointers,
                KeyboardFocus& typing);
@@ -47,6 +53,9 @@ class FocusNavigator {
   private:
     bool usingKeys_ = false;
     bool wasTyping_ = false;
+    // The top-most panel of the last frame, and when it became so.
+    Ref<FocusScope> lastTop_;
+    double openedAt_ = 0.0;
 };
 
 }  // namespace platform

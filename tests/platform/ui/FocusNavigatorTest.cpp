@@ -70,7 +70,10 @@ struct Panel {
             pressed.clear();
             pointers.clear();
         };
+        settle();
     }
+    // Past the moment after a panel opens in which press keys press nothing.
+    void settle() { world.frames(static_cast<int>(FocusNavigator::kOpenGuardSeconds * 60.0) + 1); }
     Button& addButton(GameObject& parent, const std::string& name, Vec2 corner) {
         auto& b = ui_test::makeWidget(world.scene(), name, parent, corner, {100, 50})
                       .addComponent<Button>();
@@ -144,7 +147,15 @@ TEST(FocusNavigator, TheFirstKeyShowsTheFocusAndArrowsMoveToTheNearestWidgetThat
 
 TEST(FocusNavigator, PressKeysClickTheFocusAndAreTakenFromTheGame) {
     Panel p;
+    // A panel that has just opened takes its press keys but presses nothing:
+    // the move key a player was still pressing does not click unseen.
+    p.panel->setActive(false);
     p.press("Right");
+    p.panel->setActive(true);
+    p.press("Return");
+    EXPECT_TRUE(p.clicks.empty());
+    EXPECT_TRUE(p.leftForGame.empty());
+    p.settle();
     for (const char* key : {"Return", "Space", "Pad 1 A"}) {
         p.clicks.clear();
         p.press(key);
@@ -221,6 +232,7 @@ TEST(FocusNavigator, OnlyTheTopMostPanelListensAndAPointerHidesTheRing) {
         ui_test::makeWidget(p.world.scene(), "DialogPanel", top, {0, 0}, {800, 450});
     auto& dialogScope = dialog.addComponent<FocusScope>();
     p.addButton(dialog, "OK", {350, 200});
+    p.settle();
     p.press("Down");
     p.press("Return");
     EXPECT_EQ(p.clicks, std::vector<std::string>{"OK"});
