@@ -47,10 +47,8 @@ class FocusNavigator {
     void route(Scene& scene, KeyPresses& keys, std::span<const PointerEvent> pointers,
                KeyboardFocus& typing);
 
-    // The player works the menus with keys now (the ring is shown).
-    bool usingKeys() const { return usingKeys_; }
-
   private:
+    // The player works the menus with keys now (the ring is shown).
     bool usingKeys_ = false;
     bool wasTyping_ = false;
     // The top-most panel of the last frame, and when it became so.
