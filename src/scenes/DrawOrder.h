@@ -52,6 +52,9 @@ inline constexpr int kMarkers = 60;
 // bars under the planes go under the screen's interface (0), so a bar never
 // covers a button.
 inline constexpr int kBarCanvas = -1;
+// The slow-motion tint, the hit flash and the kill popups lie on the world
+// itself, under even the bars, so a tinted edge never dims a plane's bars.
+inline constexpr int kFeedbackCanvas = -2;
 // The house ad and the banner cover every screen of the game.
 inline constexpr int kAdCanvas = 100;
 

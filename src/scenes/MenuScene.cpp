@@ -6,6 +6,7 @@
 #include "art/Palette.h"
 #include "localization/Fontchanger.h"
 #include "localization/Fontcontroller.h"
+#include "localization/I18nTextTranslator.h"
 #include "localization/languagebuttoncontroller.h"
 #include "localization/scrollviewtranslator.h"
 #include "menus/MenuController.h"
@@ -255,6 +256,12 @@ void buildMenuScene(Scene& scene) {
         label(scene, wallet, "money", Placement::at({0.0f, 0.5f}, {58.0f, 0.0f}, {140.0f, 50.0f}),
               "0", 34.0f, TextAlignment::MiddleLeft, palette::sun);
     money.gameObject().addComponent<scoring::coinindicator>().text = money;
+    // The record to beat, under the wallet.
+    translatedLabel(scene, main, std::string(shared::names::kRangeText),
+                    Placement::at({1.0f, 1.0f}, {-24.0f, -88.0f}, {300.0f, 32.0f}),
+                    std::string(localization::I18nTextTranslator::kHighscoreId), 24.0f,
+                    palette::sun)
+        .alignment = TextAlignment::MiddleRight;
 
     Text& version =
         label(scene, main, "Version", Placement::at({1.0f, 0.0f}, {-24.0f, 14.0f}, {200.0f, 30.0f}),

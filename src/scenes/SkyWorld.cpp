@@ -238,7 +238,8 @@ SkyFlight buildSkyFlight(Scene& scene, std::string_view music) {
     hud.powerButton->onClick.add([&pc] { pc.specialmove(); });
     plane.addComponent<player::PowerKey>().player = pc;
     plane.addComponent<player::PauseKey>().player = pc;
-    return {hud, &pc, &cameraObject};
+    const PlayFeedback feedback = buildPlayFeedback(scene, pc, *pc.Maincamera);
+    return {hud, &pc, &cameraObject, feedback};
 }
 
 }  // namespace scenes

@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "player/Buttoncontroller.h"
 #include "player/Playercontroller.h"
+#include "scenes/PlayFeedback.h"
 
 namespace scenes {
 
@@ -46,12 +47,14 @@ struct Hud {
 Hud buildSkyHud(platform::Scene& scene);
 
 // The player's flight as both scenes lay it out: the interface, the plane
-// with its bars, the camera playing `music`, clouds and ground, and the
-// plane wired to its stick, buttons, camera and Space for the move.
+// with its bars, the camera playing `music`, clouds and ground, the feedback
+// over the world, and the plane wired to its stick, buttons, camera and
+// Space for the move.
 struct SkyFlight {
     Hud hud;
     player::Playercontroller* pc;
     platform::GameObject* camera;
+    PlayFeedback feedback;
 };
 SkyFlight buildSkyFlight(platform::Scene& scene, std::string_view music);
 

@@ -1,0 +1,21 @@
+// What play tells the player over the world, under every interface: the
+// slow-motion vignette, the red flash and camera shake of a hit, and the
+// layer the kill popups stand on.
+#pragma once
+
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "player/Playercontroller.h"
+
+namespace scenes {
+
+struct PlayFeedback {
+    // A screen-space canvas under the interface and the bars.
+    platform::GameObject* layer;
+};
+
+// The feedback for `pc`, drawn through `camera`, on a canvas of its own.
+PlayFeedback buildPlayFeedback(platform::Scene& scene, player::Playercontroller& pc,
+                               platform::Camera& camera);
+
+}  // namespace scenes
