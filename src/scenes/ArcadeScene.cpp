@@ -26,7 +26,7 @@ namespace {
 
 // Small beside the score, but read at a glance: the corner it sits in is
 // free in "Arcade", whose stick read-outs never show.
-constexpr Vec2 kBestSize{300.0f, 32.0f};
+constexpr Vec2 kBestSize{230.0f, 38.0f};
 constexpr float kBestFontSize = 24.0f;
 
 }  // namespace
@@ -48,12 +48,14 @@ void buildArcadeScene(Scene& scene) {
     auto& hint = hud.gameUI->addComponent<player::FlightHint>();
     hint.player = pc;
     hint.hint = hintPanel;
-    // The record to beat, in the corner, for the whole run.
-    Text& best = translatedLabel(scene, *hud.gameUI, std::string(shared::names::kRangeText),
-                                 Placement::at({0.0f, 1.0f}, {24.0f, -24.0f}, kBestSize),
-                                 std::string(localization::I18nTextTranslator::kHighscoreId),
-                                 kBestFontSize, art::palette::sun);
-    best.alignment = TextAlignment::UpperLeft;
+    // The record to beat, in the corner, for the whole run, on a pill like the score's.
+    GameObject& best = image(scene, *hud.gameUI, "HighscoreBack",
+                             Placement::at({0.0f, 1.0f}, {20.0f, -20.0f}, kBestSize), "ui/panel",
+                             art::palette::ink.withAlpha(0.35f))
+                           .gameObject();
+    translatedLabel(scene, best, std::string(shared::names::kRangeText), Placement::fill(),
+                    std::string(localization::I18nTextTranslator::kHighscoreId), kBestFontSize,
+                    art::palette::sun);
     scoring::Combo& combo = buildComboUi(scene, *hud.canvas, plane);
     scoring::RunTally& tally = buildKillFeedback(combo, *flight.feedback.layer, *pc.Maincamera);
     enemies::Missilecontrol& missiles = buildMissileSpawner(scene, pc);

@@ -256,12 +256,15 @@ void buildMenuScene(Scene& scene) {
         label(scene, wallet, "money", Placement::at({0.0f, 0.5f}, {58.0f, 0.0f}, {140.0f, 50.0f}),
               "0", 34.0f, TextAlignment::MiddleLeft, palette::sun);
     money.gameObject().addComponent<scoring::coinindicator>().text = money;
-    // The record to beat, under the wallet.
-    translatedLabel(scene, main, std::string(shared::names::kRangeText),
-                    Placement::at({1.0f, 1.0f}, {-24.0f, -88.0f}, {300.0f, 32.0f}),
-                    std::string(localization::I18nTextTranslator::kHighscoreId), 24.0f,
-                    palette::sun)
-        .alignment = TextAlignment::MiddleRight;
+    // The record to beat, under the wallet, backed like the pickers' panels
+    // so that it reads over the clouds.
+    GameObject& best = image(scene, main, "HighscoreBack",
+                             Placement::at({1.0f, 1.0f}, {-24.0f, -90.0f}, {200.0f, 36.0f}),
+                             "ui/panel", palette::night.withAlpha(0.8f))
+                           .gameObject();
+    translatedLabel(scene, best, std::string(shared::names::kRangeText), Placement::fill(),
+                    std::string(localization::I18nTextTranslator::kHighscoreId), 22.0f,
+                    palette::sun);
 
     Text& version =
         label(scene, main, "Version", Placement::at({1.0f, 0.0f}, {-24.0f, 14.0f}, {200.0f, 30.0f}),
