@@ -12,6 +12,24 @@ bool parseCount(const std::string& text, std::uint64_t& out) {
     const auto result = std::from_chars(text.data(), end, out);
     return !text.empty() && result.ec == std::errc() && result.ptr == end;
 }
+// "WxH" with both sides whole numbers within the limits.
+bool parseSize(const std::string& text, int& width, int& height) {
+    const auto cross = text.find('x');
+    if (cross == std::string::npos) return false;
+    std::uint64_t w = 0;
+    std::uint64_t h = 0;
+    if (!parseCount(text.substr(0, cross), w) || !parseCount(text.substr(cross + 1), h))
+        return false;
+    const auto fits = [](std::uint64_t side) {
+        return side >= static_cast<std::uint64_t>(kSmallestSide) &&
+               side <= static_cast<std::uint64_t>(kLargestSide);
+    };
+    if (!fits(w) || !fits(h)) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 }  // namespace
 
 std::string usageText() {
@@ -22,6 +40,7 @@ std::string usageText() {
            "               [--script FILE] [--dump FILE] [--screenshot FILE] [--resources DIR]\n"
            "               [--plane NAME] [--skin NAME] [--verbose]\n"
            "  both also take [--ads finish|skip|fail|unready] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n"
+           "                 [--size WxH]\n"
            "       skylull --write-icons DIR\n";
 }
 
@@ -79,6 +98,12 @@ std::variant<Options, std::string> parseCommandLine(const std::vector<std::strin
             if (!options.clock) {
                 return "--clock takes a local date and time \"YYYY-MM-DD HH:MM:SS\", not \"" +
                        value + "\"";
+            }
+        } else if (flag == "--size") {
+            if (!parseSize(value, options.width, options.height)) {
+                return "--size takes WIDTHxHEIGHT in pixels, each from " +
+                       std::to_string(kSmallestSide) + " to " + std::to_string(kLargestSide) +
+                       ", not \"" + value + "\"";
             }
         } else if (flag == "--write-icons") {
             options.writeIcons = value;

@@ -18,6 +18,12 @@ namespace app {
 // that keeps a typo of a few extra digits from running for ever.
 inline constexpr std::uint64_t kMostFrames = 100'000'000;
 
+inline constexpr int kDefaultWidth = 1280;
+inline constexpr int kDefaultHeight = 720;
+// The sizes --size takes, on each side.
+inline constexpr int kSmallestSide = 64;
+inline constexpr int kLargestSide = 8192;
+
 struct Options {
     bool headless = false;
     bool help = false;
@@ -32,6 +38,9 @@ struct Options {
     std::filesystem::path resources;
     std::string plane;  // stored as "Plane" before the first scene, when given
     std::string skin;   // stored as "Skin"
+    // The window's size at start, or the headless frame's, in pixels.
+    int width = kDefaultWidth;
+    int height = kDefaultHeight;
     // The report every ad placement gives instead of the played one.
     platform::ForcedAdResult ads = platform::ForcedAdResult::None;
     // The local moment the device clock starts from, in clock ticks.

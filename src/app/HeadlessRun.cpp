@@ -38,6 +38,7 @@ int runHeadless(const Options& options) {
     int code = 0;
     {
         platform::Engine engine;
+        engine.screen() = {options.width, options.height};
         // Only a run that saves a picture draws at all; the others skip drawing.
         std::unique_ptr<platform::OffscreenFrame> target;
         if (!options.screenshot.empty()) {

@@ -17,8 +17,6 @@ namespace app {
 namespace {
 
 constexpr const char* kTitle = "Skylull";
-constexpr int kStartWidth = 1280;
-constexpr int kStartHeight = 720;
 // The window's icon: big enough for a task switcher, which scales it down.
 constexpr int kIconSide = 64;
 
@@ -27,7 +25,7 @@ constexpr int kIconSide = 64;
 int runWindowed(const Options& options) {
     // Declared before the engine, so it closes after the engine is gone.
     platform::Window window;
-    if (!window.open(kTitle, kStartWidth, kStartHeight)) {
+    if (!window.open(kTitle, options.width, options.height)) {
         std::cerr << "skylull: " << window.error() << "\n";
         return 1;
     }

@@ -36,7 +36,7 @@ void buildArcadeScene(Scene& scene) {
     const Hud& hud = flight.hud;
     player::Playercontroller& pc = *flight.pc;
     GameObject& plane = pc.gameObject();
-    const GameScreens screens = buildGameScreens(scene, *hud.canvas, pc);
+    const GameScreens screens = buildGameScreens(scene, *hud.screens, pc);
     pc.skyLimit = kSkyLimit;
     // A soft pill behind the first-flight hint, as behind the score.
     GameObject& hintPanel = image(scene, *hud.gameUI, "HintBack",
@@ -63,9 +63,9 @@ void buildArcadeScene(Scene& scene) {
     enemies::Planecontrol& planes = buildPlaneSpawner(scene, pc);
     planes.combocontroller = combo.gameObject();
     placeArcadeForces(scene, {&plane, &missiles.gameObject(), &combo.gameObject()}, kGroundTop);
-    const CoinUi coins = buildCoinUi(scene, *hud.canvas, *screens.coincount);
+    const CoinUi coins = buildCoinUi(scene, *hud.screens, *hud.canvas, *screens.coincount);
     pc.coinspawn = coins.launcher->gameObject();
-    buildRunSummary(scene, screens, tally, *coins.launcher);
+    buildRunSummary(scene, screens, *hud.canvas, tally, *coins.launcher);
     pc.pausemenu = screens.pausemenu;
     pc.gameoverobjects = screens.gameoverobjects;
     pc.I18nTextmanager = screens.highscoreCaption;

@@ -47,8 +47,10 @@ GameObject& buildStatsMenu(Scene& scene, GameObject& canvas, GameObject& plane,
     statsText(scene, stats, "EnemyPlaneStats",
               Placement::at({1.0f, 1.0f}, {-14.0f, -112.0f}, {200.0f, 124.0f}), planeSpawner,
               canvas);
+    // Under the enemy planes' block, so the three fit the height of a 21:9
+    // screen too.
     statsText(scene, stats, "EnemyMissileStats",
-              Placement::at({0.0f, 1.0f}, {14.0f, -294.0f}, {210.0f, 82.0f}), missileSpawner,
+              Placement::at({1.0f, 1.0f}, {-14.0f, -246.0f}, {200.0f, 82.0f}), missileSpawner,
               canvas);
     stats.setActive(false);
     return stats;
@@ -79,7 +81,7 @@ void buildCreativeScene(Scene& scene) {
                                     Placement::at({1.0f, 1.0f}, {-116.0f, -20.0f}, kHudButtonSize),
                                     "ui/panel", palette::sun, "Tuning", 22.0f);
 
-    const TuningPanel tuning = buildTuningPanel(scene, *hud.canvas);
+    const TuningPanel tuning = buildTuningPanel(scene, *hud.screens);
     initiation.Maxacc = tuning.maxacc->gameObject();
     initiation.Termvel = tuning.termvel->gameObject();
     initiation.Gravity = tuning.gravity->gameObject();
@@ -105,7 +107,7 @@ void buildCreativeScene(Scene& scene) {
         pc.Closedsettings();
     });
 
-    const GameScreens screens = buildGameScreens(scene, *hud.canvas, pc);
+    const GameScreens screens = buildGameScreens(scene, *hud.screens, pc);
     pc.pausemenu = screens.pausemenu;
     pc.gameoverobjects = screens.gameoverobjects;
     pc.I18nTextmanager = screens.highscoreCaption;

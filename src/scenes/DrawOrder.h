@@ -55,6 +55,9 @@ inline constexpr int kBarCanvas = -1;
 // The slow-motion tint, the hit flash and the kill popups lie on the world
 // itself, under even the bars, so a tinted edge never dims a plane's bars.
 inline constexpr int kFeedbackCanvas = -2;
+// The screens laid over play (pause, game over, tuning) cover the flight's
+// interface.
+inline constexpr int kScreensCanvas = 10;
 // The house ad and the banner cover every screen of the game.
 inline constexpr int kAdCanvas = 100;
 

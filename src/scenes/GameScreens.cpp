@@ -33,12 +33,20 @@ constexpr Vec2 kCornerSize{172.0f, 54.0f};
 constexpr float kCornerInset = 20.0f;
 constexpr float kCornerText = 20.0f;
 constexpr float kButtonText = 30.0f;
+// The pause pages' titles, narrow enough for that half too.
+constexpr Vec2 kTitleSize{360.0f, 80.0f};
+constexpr float kTitleY = 156.0f;
 // Between the sound row and the back button of the settings page.
 // The settings page's rows, from the panel's centre.
 constexpr float kMusicRow = 80.0f;
 constexpr float kSoundRow = 30.0f;
 constexpr float kStickRow = -20.0f;
 constexpr float kLanguageRow = -68.0f;
+// A caption of 180 and a slider of 200 side by side fit the 400 units of
+// half a screen.
+constexpr float kRowLabelX = -105.0f;
+constexpr float kRowSliderX = 95.0f;
+constexpr float kRowSliderWidth = 200.0f;
 // The game-over screen's buttons go in two rows of two, the rewards over
 // restart and menu, so the lower row stays clear of the banner strip along
 // the bottom edge.
@@ -87,9 +95,8 @@ GameObject& buildPauseMenu(Scene& scene, GameObject& canvas, player::Playercontr
     pages.Mainmenu = main;
     pages.Settingmenu = settings;
 
-    translatedLabel(scene, main, "Title",
-                    Placement::at({0.5f, 0.5f}, {0.0f, 150.0f}, {500.0f, 80.0f}), "Paused", 56.0f,
-                    palette::cream);
+    translatedLabel(scene, main, "Title", Placement::at({0.5f, 0.5f}, {0.0f, kTitleY}, kTitleSize),
+                    "Paused", 56.0f, palette::cream);
     menuButton(scene, main, "Resume", "Resume", kFirstPauseRow, palette::sun).onClick.add([&pc] {
         pc.Resume();
     });
@@ -115,9 +122,9 @@ GameObject& buildPauseMenu(Scene& scene, GameObject& canvas, player::Playercontr
         .onClick.add([&pages] { pages.returntogame(); });
 
     translatedLabel(scene, settings, "Title",
-                    Placement::at({0.5f, 0.5f}, {0.0f, 150.0f}, {500.0f, 80.0f}), "Settings", 56.0f,
+                    Placement::at({0.5f, 0.5f}, {0.0f, kTitleY}, kTitleSize), "Settings", 56.0f,
                     palette::cream);
-    const SettingsRows rows{-150.0f, 90.0f, kMusicRow, kSoundRow};
+    const SettingsRows rows{kRowLabelX, kRowSliderX, kMusicRow, kSoundRow, kRowSliderWidth};
     buildVolumeSettings(scene, settings, rows);
     // How solid the floating stick is drawn, the one setting stored through
     // the page's setfloatstat.
@@ -130,10 +137,10 @@ GameObject& buildPauseMenu(Scene& scene, GameObject& canvas, player::Playercontr
     // Under the volumes, the language the device reports, where a player
     // looking for the game's language turns first.
     translatedLabel(scene, settings, "LanguageLabel",
-                    Placement::at({0.5f, 0.5f}, {-150.0f, kLanguageRow}, {200.0f, 36.0f}),
+                    Placement::at({0.5f, 0.5f}, {kRowLabelX, kLanguageRow}, {180.0f, 36.0f}),
                     "Language", 26.0f, palette::cream);
     translatedLabel(scene, settings, "LanguageCode",
-                    Placement::at({0.5f, 0.5f}, {90.0f, kLanguageRow}, {200.0f, 36.0f}),
+                    Placement::at({0.5f, 0.5f}, {kRowSliderX, kLanguageRow}, {180.0f, 36.0f}),
                     std::string(localization::I18nTextTranslator::kISOCodeId), 26.0f, palette::sun);
     menuButton(scene, settings, "Back", "Back", -120.0f, palette::coral).onClick.add([&pages] {
         pages.changetosetting(false);
@@ -173,8 +180,8 @@ GameScreens buildGameScreens(Scene& scene, GameObject& canvas, player::Playercon
     return {&pause, &over, &highscore.gameObject(), &coins, &restart, &menu};
 }
 
-void buildRunSummary(Scene& scene, const GameScreens& screens, scoring::RunTally& tally,
-                     scoring::coinspawn& payout) {
+void buildRunSummary(Scene& scene, const GameScreens& screens, GameObject& fonts,
+                     scoring::RunTally& tally, scoring::coinspawn& payout) {
     GameObject& row = widget(
         scene, *screens.gameoverobjects, "RunSummary",
         Placement::at({0.5f, 0.5f}, {0.0f, kSummaryRow}, {3.0f * kSummaryColumn, kSummaryCell.y}));
@@ -196,12 +203,8 @@ void buildRunSummary(Scene& scene, const GameScreens& screens, scoring::RunTally
         c.number = &label(scene, cell, "Number",
                           Placement::at({0.5f, 0.0f}, {}, {kSummaryCell.x, kSummaryNumber}), "0",
                           kSummaryNumber, TextAlignment::MiddleCentre, palette::sun);
-        // Numbers, not translated, yet in the language's font (the screen's
-        // canvas carries it).
-        if (GameObject* fonts = screens.gameoverobjects->parent()) {
-            c.number->gameObject().addComponent<localization::Fontchanger>().fontcontroller =
-                *fonts;
-        }
+        // Numbers, not translated, yet in the language's font.
+        c.number->gameObject().addComponent<localization::Fontchanger>().fontcontroller = fonts;
     }
     auto& summary = row.addComponent<scoring::RunSummary>();
     summary.tally = tally;

@@ -34,8 +34,9 @@ GameScreens buildGameScreens(platform::Scene& scene, platform::GameObject& canva
 
 // The game-over screen's summary of the run, between the highscore and the
 // wallet: the kills and the longest chain from `tally`, and the coins the
-// run pays through `payout`.
-void buildRunSummary(platform::Scene& scene, const GameScreens& screens, scoring::RunTally& tally,
+// run pays through `payout`; its numbers take the fonts of the Fontcontroller on `fonts`.
+void buildRunSummary(platform::Scene& scene, const GameScreens& screens,
+                     platform::GameObject& fonts, scoring::RunTally& tally,
                      scoring::coinspawn& payout);
 
 // The rewarded video's two buttons on the game-over screen, "ContinueButton"

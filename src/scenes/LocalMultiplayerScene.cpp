@@ -135,8 +135,10 @@ void buildLocalMultiplayerScene(Scene& scene) {
     Camera& camera = buildArena(scene);
 
     GameObject& canvas = scene.createObject(std::string(shared::names::kCanvas));
-    canvas.addComponent<Canvas>();
+    // 800 units across, so each stick keeps its half on every shape.
+    canvas.addComponent<Canvas>().scaling = Canvas::Scaling::MatchWidth;
     canvas.addComponent<localization::Fontcontroller>();
+    GameObject& screens = screensCanvas(scene);
     // The interface is built before the planes, so the sticks have taken the
     // frame's input by the time the planes read them.
     const Side left = buildSide(scene, canvas, canvas, 1, kPlayer1Colour);
@@ -162,8 +164,8 @@ void buildLocalMultiplayerScene(Scene& scene) {
 
     // Only player 1 pauses, and the game runs on for player 2: the menu
     // covers player 1's half, leaving player 2's stick and button free.
-    GameObject& pauseMenu = buildPauseMenu(scene, canvas, one, kPlayer1Half);
-    const DuelOver over = buildDuelOver(scene, canvas, one);
+    GameObject& pauseMenu = buildPauseMenu(scene, screens, one, kPlayer1Half);
+    const DuelOver over = buildDuelOver(scene, screens, one);
     for (player::Playercontroller* pc : {&one, &two}) {
         pc->pausemenu = pauseMenu;
         pc->gameoverobjects = over.gameoverobjects;

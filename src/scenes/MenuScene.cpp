@@ -115,7 +115,7 @@ void buildSettings(Scene& scene, GameObject& panel) {
 // watch, all kept above the banner strip.
 void buildGift(Scene& scene, GameObject& panel, GameObject& wallet) {
     auto& chest = button(scene, panel, std::string(shared::names::kChestButton),
-                         Placement::at({0.5f, 0.5f}, {0.0f, 30.0f}, {170.0f, 140.0f}),
+                         Placement::at({0.5f, 0.5f}, {0.0f, 22.0f}, {150.0f, 120.0f}),
                          std::string(art::names::giftChest), palette::cream);
     chest.gameObject().getComponent<UiImage>()->preserveAspect = true;
     auto& video = chest.gameObject().addComponent<progression::RewardedAdsScript>();
@@ -142,10 +142,21 @@ void buildGift(Scene& scene, GameObject& panel, GameObject& wallet) {
     timer.watchad = invite.gameObject();
 }
 
+// The credits scroll between the title and the back button; their six
+// leading line feeds keep the first heading in view at the start, and the bar
+// beside them shows there is more below.
 void buildCredits(Scene& scene, GameObject& panel, GameObject& fontController) {
     auto& view =
-        widget(scene, panel, "Scroll", Placement::at({0.5f, 0.5f}, {0.0f, 10.0f}, {500.0f, 220.0f}))
+        widget(scene, panel, "Scroll", Placement::at({0.5f, 0.5f}, {0.0f, -5.0f}, {480.0f, 190.0f}))
             .addComponent<ScrollView>();
+    view.fitContentToText = true;
+    auto& track = image(scene, panel, "ScrollBar",
+                        Placement::at({0.5f, 0.5f}, {252.0f, -5.0f}, {8.0f, 190.0f}), "ui/bar",
+                        palette::ink.withAlpha(0.5f));
+    view.verticalBar = image(scene, track.gameObject(), "Thumb", Placement::fill(), "ui/bar",
+                             palette::cream.withAlpha(0.8f))
+                           .gameObject()
+                           .getComponent<RectTransform>();
     auto& text = label(scene, view.gameObject(), "CreditsText",
                        Placement{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {}, {0.0f, 900.0f}}, "",
                        18.0f, TextAlignment::UpperCentre, palette::cream);
@@ -170,7 +181,7 @@ void buildMenuScene(Scene& scene) {
     record.canvas = canvas;
 
     GameObject& main = widget(scene, canvas, "MainPanel", Placement::fill());
-    label(scene, main, "Title", Placement::at({0.5f, 1.0f}, {0.0f, -60.0f}, {700.0f, 120.0f}),
+    label(scene, main, "Title", Placement::at({0.5f, 1.0f}, {0.0f, -50.0f}, {420.0f, 110.0f}),
           "Skylull", 96.0f, TextAlignment::MiddleCentre, palette::cream)
         .fontFamily = "Comfortaa";
     auto& play = translatedButton(scene, main, "Play",
@@ -267,7 +278,7 @@ void buildMenuScene(Scene& scene) {
                     palette::sun);
 
     Text& version =
-        label(scene, main, "Version", Placement::at({1.0f, 0.0f}, {-24.0f, 14.0f}, {200.0f, 30.0f}),
+        label(scene, main, "Version", Placement::at({1.0f, 0.0f}, {-16.0f, 6.0f}, {140.0f, 26.0f}),
               "", 18.0f, TextAlignment::MiddleRight, palette::cream.withAlpha(0.8f));
     version.gameObject().addComponent<menus::VersionNum>().versionText = version;
 

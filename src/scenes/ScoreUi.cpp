@@ -124,7 +124,7 @@ scoring::RunTally& buildKillFeedback(scoring::Combo& combo, GameObject& layer, C
     return tally;
 }
 
-CoinUi buildCoinUi(Scene& scene, GameObject& canvas, GameObject& counterParent) {
+CoinUi buildCoinUi(Scene& scene, GameObject& canvas, GameObject& fonts, GameObject& counterParent) {
     UiImage& icon = image(scene, counterParent, "coin counter",
                           Placement::at({0.0f, 0.5f}, {70.0f, 0.0f}, {48.0f, 48.0f}),
                           std::string(art::names::coinCounter));
@@ -138,7 +138,7 @@ CoinUi buildCoinUi(Scene& scene, GameObject& canvas, GameObject& counterParent) 
     Text& readout = label(scene, counterParent, "money",
                           Placement::at({0.0f, 0.5f}, {128.0f, 0.0f}, {160.0f, 50.0f}), "0",
                           kCoinFontSize, TextAlignment::MiddleLeft, palette::sun);
-    readout.gameObject().addComponent<localization::Fontchanger>().fontcontroller = canvas;
+    readout.gameObject().addComponent<localization::Fontchanger>().fontcontroller = fonts;
     auto& indicator = readout.gameObject().addComponent<scoring::coinindicator>();
     indicator.text = readout;
 

@@ -36,9 +36,10 @@ struct CoinUi {
 };
 
 // The counter inside `counterParent` (the game-over screen's coin row, shown
-// at game over), and the launcher on `canvas`, which also becomes the parent
-// of every coin, so the coins fly over the game-over screen.
+// at game over), and the launcher on `canvas` (the game-over screen's), which
+// also becomes the parent of every coin, so the coins fly over the game-over
+// screen. The numbers follow the language's font from `fonts`.
 CoinUi buildCoinUi(platform::Scene& scene, platform::GameObject& canvas,
-                   platform::GameObject& counterParent);
+                   platform::GameObject& fonts, platform::GameObject& counterParent);
 
 }  // namespace scenes

@@ -150,7 +150,7 @@ void buildSkyGround(Scene& scene, GameObject& plane, Rigidbody& planeBody) {
 
 Hud buildSkyHud(Scene& scene) {
     GameObject& canvasObject = scene.createObject(std::string(shared::names::kCanvas));
-    canvasObject.addComponent<Canvas>();
+    canvasObject.addComponent<Canvas>().scaling = Canvas::Scaling::MatchWidth;
     canvasObject.addComponent<localization::Fontcontroller>();
 
     // The floating stick covers the whole screen; buttons above it win.
@@ -167,7 +167,7 @@ Hud buildSkyHud(Scene& scene) {
     image(scene, gameUI, "ScoreBack", Placement::at({0.5f, 1.0f}, {0.0f, -18.0f}, {170.0f, 76.0f}),
           "ui/panel", palette::ink.withAlpha(0.35f));
     auto& score =
-        label(scene, gameUI, "Score", Placement::at({0.5f, 1.0f}, {0.0f, -22.0f}, {400.0f, 70.0f}),
+        label(scene, gameUI, "Score", Placement::at({0.5f, 1.0f}, {0.0f, -22.0f}, {220.0f, 70.0f}),
               "0", 52.0f, TextAlignment::MiddleCentre, palette::cream);
 
     const PowerButton power = powerButton(scene, gameUI, "PowerButton", kPowerButtonRight);
@@ -208,7 +208,8 @@ Hud buildSkyHud(Scene& scene) {
             &pause,
             power.button,
             &x.gameObject(),
-            &y.gameObject()};
+            &y.gameObject(),
+            &screensCanvas(scene)};
 }
 
 SkyFlight buildSkyFlight(Scene& scene, std::string_view music) {

@@ -40,10 +40,15 @@ struct Hud {
     // The stick read-outs, hidden; the stats display shows them.
     platform::GameObject* xval;
     platform::GameObject* yval;
+    // The canvas of the screens laid over play, fitted to the screen.
+    platform::GameObject* screens;
 };
 
 // The "Canvas" with the scene's Fontcontroller, the floating stick over the
-// whole screen, the score, the power and pause buttons and the stick read-outs.
+// whole screen, the score, the power and pause buttons and the stick read-outs;
+// it keeps 800 units across the screen, so the stick's halves and the power
+// button's corners hold on every shape. Beside it, the empty canvas of the
+// screens laid over play (see screensCanvas()).
 Hud buildSkyHud(platform::Scene& scene);
 
 // The player's flight as both scenes lay it out: the interface, the plane

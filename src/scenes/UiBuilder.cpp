@@ -1,10 +1,18 @@
 #include "scenes/UiBuilder.h"
 
 #include "localization/I18nTextTranslator.h"
+#include "platform/ui/Canvas.h"
+#include "scenes/DrawOrder.h"
 
 namespace scenes {
 
 using namespace platform;
+
+GameObject& screensCanvas(Scene& scene) {
+    GameObject& object = scene.createObject("Screens");
+    object.addComponent<Canvas>().sortingOrder = order::kScreensCanvas;
+    return object;
+}
 
 GameObject& widget(Scene& scene, GameObject& parent, std::string name, const Placement& p) {
     GameObject& object = scene.createObject(std::move(name), &parent);

@@ -41,6 +41,11 @@ platform::Text& label(platform::Scene& scene, platform::GameObject& parent, std:
 platform::Text& translatedLabel(platform::Scene& scene, platform::GameObject& parent,
                                 std::string name, const Placement& placement, std::string textId,
                                 float fontSize, platform::Color color = {1.0f, 1.0f, 1.0f, 1.0f});
+// "Screens": an empty canvas fitted to the screen that draws over the scene's
+// "Canvas", for the screens laid over play (pause, game over, tuning), which
+// must fit any shape of screen whatever the flight's interface does.
+platform::GameObject& screensCanvas(platform::Scene& scene);
+
 // The child that holds a button's caption.
 inline constexpr std::string_view kCaptionName = "Text";
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr Vec2 kCaptionSize{180.0f, 50.0f};
 constexpr float kCaptionFont = 30.0f;
-constexpr Vec2 kTrackSize{260.0f, 22.0f};
+constexpr float kTrackHeight = 22.0f;
 constexpr Vec2 kKnobSize{34.0f, 34.0f};
 
 }  // namespace
@@ -25,9 +25,10 @@ Slider& settingsSliderRow(Scene& scene, GameObject& panel, const std::string& na
     translatedLabel(scene, panel, name + "Label",
                     Placement::at({0.5f, 0.5f}, {rows.labelX, y}, kCaptionSize), name, kCaptionFont,
                     palette::cream);
-    auto& track = image(scene, panel, name + "Slider",
-                        Placement::at({0.5f, 0.5f}, {rows.sliderX, y}, kTrackSize), "ui/bar",
-                        palette::ink.withAlpha(0.6f));
+    auto& track =
+        image(scene, panel, name + "Slider",
+              Placement::at({0.5f, 0.5f}, {rows.sliderX, y}, {rows.trackWidth, kTrackHeight}),
+              "ui/bar", palette::ink.withAlpha(0.6f));
     auto& fill =
         image(scene, track.gameObject(), "Fill", Placement::fill(), "ui/bar", palette::sun);
     auto& knob = image(scene, track.gameObject(), "Handle",

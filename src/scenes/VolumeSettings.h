@@ -18,6 +18,8 @@ struct SettingsRows {
     float sliderX;
     float musicY;
     float soundY;
+    // The slider's length, in canvas units.
+    float trackWidth = 260.0f;
 };
 
 // One row of a settings page: the caption for text id `name` and a slider

@@ -106,7 +106,8 @@ TEST(Damage, AContinueRevivesThePlaneAndTheNextGameOverPaysOnlyTheNewPoints) {
     arcade.frames(1);
     auto& pc = arcade.pc();
     Scene& scene = arcade.world.scene();
-    const scenes::CoinUi ui = scenes::buildCoinUi(scene, arcade.object("Canvas"), *pc.coincount);
+    const scenes::CoinUi ui = scenes::buildCoinUi(scene, arcade.object("Screens"),
+                                                  arcade.object("Canvas"), *pc.coincount);
     pc.coinspawn = ui.launcher->gameObject();
     pc.score = 10;
     pc.energy = 30.0f;

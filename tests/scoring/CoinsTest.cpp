@@ -72,8 +72,8 @@ TEST(Coins, AGameOverPaysThePointsSinceTheContinueCoinByCoin) {
         arcade.frames(1);
         Scene& scene = arcade.world.scene();
         auto& pc = arcade.pc();
-        const scenes::CoinUi ui =
-            scenes::buildCoinUi(scene, arcade.object("Canvas"), *pc.coincount);
+        const scenes::CoinUi ui = scenes::buildCoinUi(scene, arcade.object("Screens"),
+                                                      arcade.object("Canvas"), *pc.coincount);
         pc.coinspawn = ui.launcher->gameObject();
         write(arcade.world.engine.prefs(), keys::money, 7);
         pc.score = c.score;
@@ -151,7 +151,7 @@ TEST(Coins, TheIndicatorAddsToTheSavedMoneyAndShowsIt) {
     CoinWorld w;
     GameObject& row = w.world.scene().createObject("Row", w.canvas);
     row.addComponent<RectTransform>();
-    const scenes::CoinUi ui = scenes::buildCoinUi(w.world.scene(), *w.canvas, row);
+    const scenes::CoinUi ui = scenes::buildCoinUi(w.world.scene(), *w.canvas, *w.canvas, row);
     write(w.world.engine.prefs(), keys::money, 40);
     ui.indicator->addMoney(500);
     w.world.frames(1);

@@ -39,6 +39,10 @@ void Description::field(std::string_view name, Vec2 value) {
 void Description::field(std::string_view name, Vec3 value) {
     fields_[std::string(name)] = {jsonFloat(value.x), jsonFloat(value.y), jsonFloat(value.z)};
 }
+void Description::field(std::string_view name, std::initializer_list<int> values) {
+    auto& list = fields_[std::string(name)] = nlohmann::json::array();
+    for (const int v : values) list.push_back(v);
+}
 void Description::field(std::string_view name, const GameObject* target) {
     fields_[std::string(name)] = target ? nlohmann::json(target->name) : nlohmann::json(nullptr);
 }

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ class Description {
     }
     void field(std::string_view name, Vec2 value);
     void field(std::string_view name, Vec3 value);
+    // A list of whole numbers (a rectangle in pixels).
+    void field(std::string_view name, std::initializer_list<int> values);
     // A reference: the target object's name, or null when it is gone.
     void field(std::string_view name, const GameObject* target);
 

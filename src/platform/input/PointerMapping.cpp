@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 
 namespace platform {
 
 Vec2 canvasPoint(Vec2 pixel, Vec2 drawableSize) {
     if (drawableSize.x <= 0.0f || drawableSize.y <= 0.0f) return {};
-    // One scale for both axes: the canvas is as tall as the screen's aspect makes it.
-    const float unitsPerPixel = Canvas::kWidth / drawableSize.x;
+    // One scale for both axes, that of a canvas fitting the screen; canvases
+    // that scale otherwise convert the point themselves.
+    const Screen screen{static_cast<int>(drawableSize.x), static_cast<int>(drawableSize.y)};
+    const float unitsPerPixel = 1.0f / Canvas::fitScale(screen);
     return {pixel.x * unitsPerPixel, (drawableSize.y - pixel.y) * unitsPerPixel};
 }
 

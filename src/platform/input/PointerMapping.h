@@ -1,5 +1,6 @@
 // Turns SDL's mouse and finger events into the game's pointers in canvas
-// units (800 wide, origin at the lower-left corner, y up). The mouse is
+// units (those of a canvas fitting the screen, origin at the lower-left
+// corner, y up). The mouse is
 // pointer 0 while a button is held; each finger gets an id of 1 or more that
 // stays its own until it lifts. Mouse events SDL makes up from touches, and
 // touches it makes up from the mouse, are dropped so no press counts twice.

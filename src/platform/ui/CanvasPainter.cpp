@@ -27,7 +27,7 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
 CanvasPainter::CanvasPainter(SDL_Renderer* renderer, const Screen& screen, CanvasCaches& caches)
     : renderer_(renderer),
       caches_(caches),
-      pixelsPerUnit_(static_cast<float>(screen.width) / Canvas::kWidth),
+      pixelsPerUnit_(Canvas::fitScale(screen)),
       origin_{0.0f, static_cast<float>(screen.height)} {
     hadClip_ = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
     if (hadClip_) SDL_RenderGetClipRect(renderer_, &previousClip_);

@@ -19,6 +19,7 @@ namespace {
 struct Hit {
     Component* component = nullptr;
     PointerTarget* target = nullptr;
+    float unitsPerPointerUnit = 1.0f;
 };
 
 // Every accepting widget under one point, in draw order (the last on top).
@@ -26,18 +27,22 @@ class HitCollector : public CanvasVisitor {
   public:
     explicit HitCollector(Vec2 point) : point_(point) {}
 
-    void enterCanvas(const Canvas& canvas) override { worldCanvas_ = canvas.worldSpace; }
+    void enterCanvas(const Canvas& canvas) override {
+        worldCanvas_ = canvas.worldSpace;
+        scale_ = canvas.unitsPerPointerUnit();
+    }
     void visit(GameObject& object) override {
         if (!inside_.back() || worldCanvas_) return;
         for (const auto& c : object.components()) {
             auto* target = dynamic_cast<PointerTarget*>(c.get());
             if (!target || !target->acceptsPointer()) continue;
             const RectTransform* area = target->pointerArea();
-            if (area && area->rect().contains(point_)) hits.push_back({c.get(), target});
+            if (area && area->rect().contains(point_ * scale_))
+                hits.push_back({c.get(), target, scale_});
         }
     }
     void enterClip(const Rect& r) override {
-        inside_.push_back(inside_.back() && r.contains(point_));
+        inside_.push_back(inside_.back() && r.contains(point_ * scale_));
     }
     void leaveClip() override { inside_.pop_back(); }
 
@@ -47,6 +52,7 @@ class HitCollector : public CanvasVisitor {
     Vec2 point_;
     std::vector<bool> inside_{true};
     bool worldCanvas_ = false;
+    float scale_ = 1.0f;
 };
 
 Hit topMost(Scene& scene, Vec2 point) {
@@ -99,14 +105,18 @@ void PointerRouter::down(Scene& scene, const PointerEvent& event) {
     const Hit hit = topMost(scene, event.position);
     scene.services().get<KeyboardFocus>().pointerDown(hit.component);
     if (!hit.target) return;
-    captures_[event.id] = Capture{Ref<Component>(hit.component), event};
-    hit.target->onPointerDown(event);
+    PointerEvent local = event;
+    local.position = event.position * hit.unitsPerPointerUnit;
+    captures_[event.id] = Capture{Ref<Component>(hit.component), local, hit.unitsPerPointerUnit};
+    hit.target->onPointerDown(local);
 }
 
-void PointerRouter::move(const PointerEvent& event) {
-    auto it = captures_.find(event.id);
+void PointerRouter::move(const PointerEvent& pointer) {
+    auto it = captures_.find(pointer.id);
     if (it == captures_.end()) return;
     Capture& capture = it->second;
+    PointerEvent event = pointer;
+    event.position = pointer.position * capture.unitsPerPointerUnit;
     Component* component = capture.target.get();
     PointerTarget* target = asTarget(component);
     if (!target) {
@@ -127,10 +137,12 @@ void PointerRouter::move(const PointerEvent& event) {
     target->onPointerDrag(event);
 }
 
-void PointerRouter::release(const PointerEvent& event, bool mayBeInside) {
-    auto it = captures_.find(event.id);
+void PointerRouter::release(const PointerEvent& pointer, bool mayBeInside) {
+    auto it = captures_.find(pointer.id);
     if (it == captures_.end()) return;
     Component* component = it->second.target.get();
+    PointerEvent event = pointer;
+    event.position = pointer.position * it->second.unitsPerPointerUnit;
     captures_.erase(it);
     PointerTarget* target = asTarget(component);
     if (!target) return;

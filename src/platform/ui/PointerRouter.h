@@ -6,7 +6,8 @@
 // Each pointer id has its own capture, so several fingers work at once.
 // A drag that starts on a tap-only widget (a button) inside a scrolling
 // container goes to the container once it has travelled kDragThreshold.
-// Every down also tells the keyboard focus where it landed.
+// Every down also tells the keyboard focus where it landed. Positions reach
+// each widget in the units of its own canvas.
 #pragma once
 
 #include <map>
@@ -39,7 +40,8 @@ class PointerRouter {
   private:
     struct Capture {
         Ref<Component> target;
-        PointerEvent down;
+        PointerEvent down;  // in the target canvas' units
+        float unitsPerPointerUnit = 1.0f;
         bool handedOver = false;
     };
     void down(Scene& scene, const PointerEvent& event);

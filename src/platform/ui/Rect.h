@@ -1,5 +1,5 @@
 // An axis-aligned rectangle in canvas units (origin at the lower-left corner,
-// y up, the canvas 800 units wide).
+// y up).
 #pragma once
 
 #include "platform/core/Math.h"

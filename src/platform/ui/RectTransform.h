@@ -28,6 +28,11 @@ class RectTransform : public Component {
     Rect parentRect() const;
     // The canvas it belongs to, or nullptr when there is none above it.
     Canvas* canvas() const;
+    // The part of it that can be seen on the screen, in whole pixels from the
+    // top-left corner (y down; `min` the top-left corner): its rectangle as
+    // its canvas draws it, cut by the scrolling containers around it. Empty
+    // (min == max) when nothing of it shows, or when it has no canvas.
+    Rect screenRect() const;
 
     // Anchors and pivot for common placements.
     void anchorAt(Vec2 anchor) { anchorMin = anchorMax = anchor; }

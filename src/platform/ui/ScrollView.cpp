@@ -2,6 +2,9 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+#include <algorithm>
 
 namespace platform {
 
@@ -34,6 +37,42 @@ void ScrollView::clampContent() {
         }
     }
     c->anchoredPosition += shift;
+}
+
+void ScrollView::lateUpdate() {
+    fitToText();
+    clampContent();
+    placeBar();
+}
+
+void ScrollView::fitToText() {
+    RectTransform* c = content.get();
+    const RectTransform* view = pointerArea();
+    if (!fitContentToText || !c || !view) return;
+    const Text* text = c->gameObject().getComponent<Text>();
+    if (!text || text->drawnHeight <= 0.0f) return;
+    // The content's own height, whatever its anchors add to it.
+    const float anchored = c->rect().height() - c->sizeDelta.y;
+    c->sizeDelta.y = std::max(text->drawnHeight, view->rect().height()) - anchored;
+}
+
+void ScrollView::placeBar() {
+    RectTransform* thumb = verticalBar.get();
+    const RectTransform* c = content.get();
+    const RectTransform* view = pointerArea();
+    if (!thumb || !c || !view) return;
+    const Rect v = view->rect();
+    const Rect r = c->rect();
+    const bool scrolls = r.height() > v.height() + 0.5f;
+    if (GameObject* track = thumb->gameObject().parent()) track->setActive(scrolls);
+    if (!scrolls) return;
+    // How far the content's top is above the viewport's, as a share of it.
+    const float above = std::clamp((r.max.y - v.max.y) / r.height(), 0.0f, 1.0f);
+    const float shown = v.height() / r.height();
+    thumb->anchorMin = {0.0f, std::max(0.0f, 1.0f - above - shown)};
+    thumb->anchorMax = {1.0f, 1.0f - above};
+    thumb->sizeDelta = {0.0f, 0.0f};
+    thumb->anchoredPosition = {};
 }
 
 RectTransform* ScrollView::pointerArea() const {

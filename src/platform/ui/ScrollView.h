@@ -3,6 +3,9 @@
 // enabled axes. Content is kept from leaving the viewport: larger content
 // always covers it, smaller content sits at its top-left. The canvas clips
 // everything below the container to the viewport, for drawing and for hits.
+// A vertical bar, when given, shows where the viewport is in the content and
+// hides while everything fits; content that is one text can take that
+// text's height once it has been drawn.
 #pragma once
 
 #include "platform/core/Behaviour.h"
@@ -22,6 +25,14 @@ class ScrollView : public Behaviour, public PointerTarget {
     bool vertical = true;
     // Canvas units moved per wheel notch.
     float scrollSensitivity = 40.0f;
+    // The thumb of a vertical scroll bar: its anchors are set to the part of
+    // the content in view, along its parent (the track), which is shown only
+    // while the content is taller than the viewport.
+    Ref<RectTransform> verticalBar;
+    // When set, the content's height follows the height its Text was last
+    // drawn at (never less than the viewport's), so the view scrolls exactly
+    // to the text's last line.
+    bool fitContentToText = false;
 
     // Moves the content by `delta` canvas units on the enabled axes, then clamps.
     void scrollBy(Vec2 delta);
@@ -29,7 +40,7 @@ class ScrollView : public Behaviour, public PointerTarget {
     // every frame, after the updates, so content that grew or shrank follows).
     void clampContent();
 
-    void lateUpdate() override { clampContent(); }
+    void lateUpdate() override;
 
     RectTransform* pointerArea() const override;
     bool acceptsPointer() const override;
@@ -43,6 +54,8 @@ class ScrollView : public Behaviour, public PointerTarget {
     bool scrolls() const override { return true; }
 
   private:
+    void fitToText();
+    void placeBar();
     Vec2 masked(Vec2 v) const { return {horizontal ? v.x : 0.0f, vertical ? v.y : 0.0f}; }
 
     int dragPointer_ = -1;

@@ -20,6 +20,7 @@ void Text::draw(CanvasPainter& painter) {
     const SDL_FRect box = painter.toPixels(area->rect());
     const int wrapWidth = wrap ? std::max(1, static_cast<int>(std::floor(box.w))) : 0;
     const TextTexture block = rasteriseText(painter, font, text, color, wrapWidth, alignment);
+    if (painter.pixelsPerUnit() > 0.0f) drawnHeight = block.height / painter.pixelsPerUnit();
     painter.drawTexture(block.texture, nullptr,
                         placeText(block.width, block.height, box, alignment), kUntinted);
 }

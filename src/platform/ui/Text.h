@@ -26,6 +26,9 @@ class Text : public Component, public CanvasGraphic {
     TextAlignment alignment = TextAlignment::UpperLeft;
     // Break lines at the rectangle's width (line breaks in the text always count).
     bool wrap = false;
+    // The height of the block as it was last drawn, in canvas units (0 until
+    // it is drawn).
+    float drawnHeight = 0.0f;
 
     std::string_view family() const { return resolveFontFamily(fontFamily, language); }
 

@@ -176,6 +176,36 @@ TEST(CanvasDraw, TextFollowsItsAlignmentInsideItsRect) {
     }
 }
 
+TEST(CanvasDraw, AScrolledTextTakesItsDrawnHeightSoTheViewEndsAtItsLastLine) {
+    Stage stage;
+    Scene& scene = stage.world.scene();
+    GameObject& viewport =
+        ui_test::makeWidget(scene, "viewport", *stage.canvas, {100, 100}, {400, 200});
+    auto& scroll = viewport.addComponent<ScrollView>();
+    scroll.fitContentToText = true;
+    GameObject& content = ui_test::makeWidget(scene, "content", viewport, {0, -700}, {400, 900});
+    auto& text = content.addComponent<Text>();
+    text.fontSize = 20;
+    text.wrap = true;
+    for (int line = 0; line < 12; ++line) text.text += "A line of the credits\n";
+    scroll.content = ui_test::rectOf(content);
+    stage.draw();
+    stage.world.frames(1);
+    // Twelve lines of 20-unit text: well over the viewport, far under 900.
+    const float height = scroll.content->rect().height();
+    EXPECT_EQ(height, text.drawnHeight);
+    EXPECT_GT(height, 240.0f);
+    EXPECT_LT(height, 480.0f);
+    scroll.scrollBy({0, 5000});
+    EXPECT_EQ(scroll.content->rect().min.y, 100.0f);
+
+    // A text shorter than the viewport leaves the content as tall as the view.
+    text.text = "One line";
+    stage.draw();
+    stage.world.frames(1);
+    EXPECT_EQ(scroll.content->rect().height(), 200.0f);
+}
+
 TEST(CanvasDraw, ChineseTextIsDrawnWithTheChineseFont) {
     Stage stage;
     auto& label =

@@ -158,3 +158,41 @@ TEST(ScrollView, ContentThatShrinksIsPulledBackEveryFrame) {
     EXPECT_EQ(scroll.content->rect().max.y, 300.0f);
     EXPECT_EQ(scroll.content->rect().min.y, 200.0f);
 }
+
+TEST(ScrollView, ItsBarShowsThePartInViewAndHidesWhenEverythingFits) {
+    struct Case {
+        const char* name;
+        float contentHeight;
+        Vec2 scroll;
+        bool barShown;
+        float thumbLow;  // the thumb's anchors along the track, 0 bottom to 1 top
+        float thumbHigh;
+    };
+    // Viewport y 100..300 (200 tall).
+    const std::vector<Case> cases = {
+        {"at the top of three viewports of content", 600, {0, 0}, true, 2.0f / 3.0f, 1.0f},
+        {"half way down", 600, {0, 200}, true, 1.0f / 3.0f, 2.0f / 3.0f},
+        {"at the bottom", 600, {0, 1000}, true, 0.0f, 1.0f / 3.0f},
+        {"content that fits", 150, {0, 0}, false, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        TestWorld world;
+        Scene& scene = world.scene();
+        GameObject& canvas = ui_test::makeCanvas(scene);
+        GameObject& viewport =
+            ui_test::makeWidget(scene, "viewport", canvas, {100, 100}, {200, 200});
+        auto& scroll = viewport.addComponent<ScrollView>();
+        scroll.content = ui_test::rectOf(ui_test::makeWidget(
+            scene, "content", viewport, {0, 200 - c.contentHeight}, {200, c.contentHeight}));
+        GameObject& track = ui_test::makeWidget(scene, "track", canvas, {300, 100}, {10, 200});
+        scroll.verticalBar = ui_test::rectOf(ui_test::makeWidget(scene, "thumb", track, {}, {}));
+        scroll.scrollBy(c.scroll);
+        world.frames(1);
+        EXPECT_EQ(track.activeSelf(), c.barShown) << c.name;
+        if (!c.barShown) continue;
+        EXPECT_NEAR(scroll.verticalBar->anchorMin.y, c.thumbLow, 1e-5f) << c.name;
+        EXPECT_NEAR(scroll.verticalBar->anchorMax.y, c.thumbHigh, 1e-5f) << c.name;
+        EXPECT_NEAR(scroll.verticalBar->rect().height(), 200.0f * (c.thumbHigh - c.thumbLow), 1e-3f)
+            << c.name;
+    }
+}

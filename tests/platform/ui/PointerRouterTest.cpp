@@ -175,3 +175,25 @@ TEST(PointerRouter, ScrollingContainersTakeTheWheelAndDragsFromTheirButtons) {
     p.router.routeScroll(scene, {600, 300}, {0, -1});  // not over the list
     EXPECT_FLOAT_EQ(offset, -450);
 }
+
+TEST(PointerRouter, EachCanvasGetsPointersInItsOwnUnitsOnAWideScreen) {
+    // 2560 x 1080: a fitting canvas is 1066.7 x 450 units (2.4 pixels each);
+    // one that keeps 800 units across is 800 x 337.5 (3.2 pixels each).
+    Panel p;
+    p.world.engine.screen() = {2560, 1080};
+    GameObject& fitted = ui_test::makeCanvas(p.world.scene(), 0, "fitted");
+    GameObject& across = ui_test::makeCanvas(p.world.scene(), 1, "across");
+    across.getComponent<Canvas>()->scaling = Canvas::Scaling::MatchWidth;
+    // The right edge of each: pixels 2400..2560 on both.
+    p.button("fitted right", fitted, {1000, 0}, {66.7f, 450});
+    p.button("across right", across, {750, 0}, {50, 100});
+    // Pixel (2500, 1000) from the top: fitting units (1041.7, 33.3).
+    p.tap(2500.0f / 2.4f, 80.0f / 2.4f);
+    // Pixel (2500, 540): (1041.7, 225), above the narrow button's 100 units.
+    p.tap(2500.0f / 2.4f, 540.0f / 2.4f);
+    EXPECT_EQ(p.clicks, (std::vector<std::string>{"across right", "fitted right"}));
+
+    // The factor each converts pointer positions by.
+    EXPECT_NEAR(across.getComponent<Canvas>()->unitsPerPointerUnit(), 0.75f, 1e-6f);
+    EXPECT_EQ(fitted.getComponent<Canvas>()->unitsPerPointerUnit(), 1.0f);
+}
