@@ -199,8 +199,7 @@ void Planephysics::Destruct() {
         const bool arcade = shared::activeSceneIs(engine(), shared::kArcade);
         auto* combo = combocontroller ? combocontroller->getComponent<scoring::Combo>() : nullptr;
         const int points = scoring::creditKill(*target, combo, lasthitbyplayer, arcade);
-        scoring::reportKill(combocontroller.get(), points,
-                            gameObject().transform().position().xy());
+        scoring::reportKill(player.get(), points, gameObject().transform().position().xy());
     }
     if (auto* spawner = planecontroller ? planecontroller->getComponent<Planecontrol>() : nullptr) {
         spawner->enemyclonecount -= 1.0f;

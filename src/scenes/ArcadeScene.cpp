@@ -57,7 +57,8 @@ void buildArcadeScene(Scene& scene) {
                     std::string(localization::I18nTextTranslator::kHighscoreId), kBestFontSize,
                     art::palette::sun);
     scoring::Combo& combo = buildComboUi(scene, *hud.canvas, plane);
-    scoring::RunTally& tally = buildKillFeedback(combo, *flight.feedback.layer, *pc.Maincamera);
+    scoring::RunTally& tally = *flight.tally;
+    tally.combo = combo;
     enemies::Missilecontrol& missiles = buildMissileSpawner(scene, pc);
     missiles.combocontroller = combo.gameObject();
     enemies::Planecontrol& planes = buildPlaneSpawner(scene, pc);

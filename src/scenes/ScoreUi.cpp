@@ -111,14 +111,11 @@ scoring::Combo& buildComboUi(Scene& scene, GameObject& canvas, GameObject& playe
     return combo;
 }
 
-scoring::RunTally& buildKillFeedback(scoring::Combo& combo, GameObject& layer, Camera& camera) {
-    GameObject& board = combo.gameObject();
-    auto& tally = board.addComponent<scoring::RunTally>();
-    tally.combo = combo;
-    auto& popups = board.addComponent<scoring::KillPoints>();
-    // The combo's own canvas carries the language's fonts.
-    GameObject* fonts = board.parent();
-    popups.popupprefab = pointsPopupTemplate(fonts ? *fonts : layer);
+scoring::RunTally& buildKillFeedback(GameObject& plane, GameObject& fonts, GameObject& layer,
+                                     Camera& camera) {
+    auto& tally = plane.addComponent<scoring::RunTally>();
+    auto& popups = plane.addComponent<scoring::KillPoints>();
+    popups.popupprefab = pointsPopupTemplate(fonts);
     popups.layer = layer;
     popups.camera = camera;
     return tally;

@@ -1,6 +1,6 @@
-// The score interface of "Arcade": the combo read-out at the top of the
-// screen, the points each kill pops up where it happened, the run's tally
-// and, on the game-over screen, the coin counter the payout coins fly to,
+// The score interface: the points each kill pops up where it happened and
+// the run's tally, and in "Arcade" the combo read-out at the top of the
+// screen and, on the game-over screen, the coin counter the payout coins fly to,
 // their launcher and the money read-out.
 #pragma once
 
@@ -20,11 +20,12 @@ namespace scenes {
 scoring::Combo& buildComboUi(platform::Scene& scene, platform::GameObject& canvas,
                              platform::GameObject& player);
 
-// The run's tally and the kill popups, on the combo's object (which missiles
-// and planes know as their combocontroller); the popups stand on `layer`'s
-// canvas over the world drawn by `camera`.
-scoring::RunTally& buildKillFeedback(scoring::Combo& combo, platform::GameObject& layer,
-                                     platform::Camera& camera);
+// The run's tally and the kill popups, on the player's `plane` (which the
+// enemy planes it shoots down report their points to); the popups stand on
+// `layer`'s canvas over the world drawn by `camera`, their digits in the
+// fonts of the Fontcontroller on `fonts`. "Arcade" hands its combo to the tally.
+scoring::RunTally& buildKillFeedback(platform::GameObject& plane, platform::GameObject& fonts,
+                                     platform::GameObject& layer, platform::Camera& camera);
 
 struct CoinUi {
     // The coins' target: the coin counter's icon, which rings the coin

@@ -27,6 +27,7 @@
 #include "scenes/PlayerHud.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/SceneBasics.h"
+#include "scenes/ScoreUi.h"
 #include "scenes/UiBuilder.h"
 #include "shared/ObjectNames.h"
 
@@ -240,7 +241,9 @@ SkyFlight buildSkyFlight(Scene& scene, std::string_view music) {
     plane.addComponent<player::PowerKey>().player = pc;
     plane.addComponent<player::PauseKey>().player = pc;
     const PlayFeedback feedback = buildPlayFeedback(scene, pc, *pc.Maincamera);
-    return {hud, &pc, &cameraObject, feedback};
+    scoring::RunTally& tally =
+        buildKillFeedback(plane, *hud.canvas, *feedback.layer, *pc.Maincamera);
+    return {hud, &pc, &cameraObject, feedback, &tally};
 }
 
 }  // namespace scenes

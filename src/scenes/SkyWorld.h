@@ -13,6 +13,7 @@
 #include "player/Buttoncontroller.h"
 #include "player/Playercontroller.h"
 #include "scenes/PlayFeedback.h"
+#include "scoring/RunTally.h"
 
 namespace scenes {
 
@@ -53,13 +54,14 @@ Hud buildSkyHud(platform::Scene& scene);
 
 // The player's flight as both scenes lay it out: the interface, the plane
 // with its bars, the camera playing `music`, clouds and ground, the feedback
-// over the world, and the plane wired to its stick, buttons, camera and
-// Space for the move.
+// over the world with the kill popups and the run's tally, and the plane wired to its stick,
+// buttons, camera and Space for the move.
 struct SkyFlight {
     Hud hud;
     player::Playercontroller* pc;
     platform::GameObject* camera;
     PlayFeedback feedback;
+    scoring::RunTally* tally;
 };
 SkyFlight buildSkyFlight(platform::Scene& scene, std::string_view music);
 

@@ -1,7 +1,7 @@
 // Tells the run's scoreboard about a kill once its points are known: the
 // tally counts it and the popups show its points where it happened. The
-// scoreboard is the object a destroyed plane knows as its combocontroller
-// ("Arcade" only); it need not carry either part.
+// scoreboard is the player's plane that earned the points (the destroyed
+// plane's `player`); it need not carry either part.
 #pragma once
 
 #include "platform/core/GameObject.h"

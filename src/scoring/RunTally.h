@@ -1,6 +1,6 @@
 // What a run has done so far, for its game-over summary: the enemy planes
-// it shot down for points and its longest combo chain. It lives with the
-// run's combo and reads the chain from it.
+// it shot down for points and its longest combo chain. It lives on the
+// player's plane and reads the chain from the run's combo ("Arcade" only).
 #pragma once
 
 #include "platform/core/Behaviour.h"

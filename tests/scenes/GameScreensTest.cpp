@@ -15,7 +15,7 @@
 #include "platform/ui/UiImage.h"
 #include "player/ArcadeFixture.h"
 #include "player/StickOpacity.h"
-#include "scoring/ArcadeKills.h"
+#include "scoring/ShotDown.h"
 #include "shared/PrefKeys.h"
 
 using namespace platform;

@@ -7,8 +7,10 @@
 #include "platform/core/Scene.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
-#include "scoring/ArcadeKills.h"
+#include "scenes/CreativeScene.h"
 #include "scoring/RunTally.h"
+#include "scoring/ShotDown.h"
+#include "support/TestWorld.h"
 
 using namespace platform;
 using testing_support::Arcade;
@@ -90,6 +92,21 @@ TEST(KillPoints, APopupStandsOverItsKillThenRisesFadesAndGoesOnRealTime) {
 
     arcade.frames(20);
     EXPECT_TRUE(popups(arcade).empty());
+}
+
+TEST(KillPoints, CreativeKillsPopTheirPointWithoutAChain) {
+    testing_support::TestWorld world{scenes::buildCreativeScene, "Creative"};
+    world.frames(1);
+    auto& pc = *world.scene().findComponent<player::Playercontroller>();
+    for (int kill = 0; kill < 3; ++kill) {
+        shootDown(world.scene(), pc, "bullet");
+        world.frames(1);
+    }
+    EXPECT_EQ(pc.score, 3);
+    const auto shown = popups(world.scene());
+    ASSERT_EQ(shown.size(), 3u);
+    for (const auto* popup : shown) EXPECT_EQ(popup->text->text, "+1");
+    EXPECT_EQ(world.scene().findComponent<scoring::RunTally>()->kills, 3);
 }
 
 }  // namespace
