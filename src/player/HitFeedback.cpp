@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/core/Description.h"
 #include "platform/core/GameObject.h"
@@ -26,13 +27,14 @@ constexpr float kVerticalPace = 0.77f;
 
 }  // namespace
 
-void HitFeedback::start() {
-    lastHealth_ = health();
-}
-
-float HitFeedback::health() const {
-    const auto* view = player ? player->getComponent<scoring::PlayerView>() : nullptr;
-    return view ? view->currentHealth() : 0.0f;
+std::vector<float> HitFeedback::healths() const {
+    std::vector<float> now;
+    now.reserve(players.size());
+    for (const auto& player : players) {
+        const auto* view = player ? player->getComponent<scoring::PlayerView>() : nullptr;
+        now.push_back(view ? view->currentHealth() : 0.0f);
+    }
+    return now;
 }
 
 void HitFeedback::hit(float damage) {
@@ -52,10 +54,15 @@ float HitFeedback::flashStrength() const {
 }
 
 void HitFeedback::lateUpdate() {
-    const float now = health();
-    // Health only comes back with a continue, which is no hit.
-    if (now < lastHealth_) hit(lastHealth_ - now);
-    lastHealth_ = now;
+    std::vector<float> now = healths();
+    // Health only comes back with a continue, which is no hit; the first
+    // frame has nothing to compare with.
+    if (lastHealths_.size() == now.size()) {
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            if (now[i] < lastHealths_[i]) hit(lastHealths_[i] - now[i]);
+        }
+    }
+    lastHealths_ = std::move(now);
 
     const float shake = shakeStrength() * shakeReach;
     const float turn = 2.0f * std::numbers::pi_v<float> * shakeSwings * clock_;

@@ -6,6 +6,8 @@
 // not stretch them.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Behaviour.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Color.h"
@@ -17,9 +19,10 @@ class HitFeedback : public platform::Behaviour {
   public:
     SKYLULL_COMPONENT(HitFeedback)
 
-    // Scene values. `player` carries the scoring::PlayerView whose health is
-    // watched; the camera shakes and the image flashes.
-    platform::Ref<platform::GameObject> player;
+    // Scene values. Each of `players` carries a scoring::PlayerView whose
+    // health is watched (both planes of a duel share one screen); the camera
+    // shakes and the image flashes.
+    std::vector<platform::Ref<platform::GameObject>> players;
     platform::Ref<platform::Camera> camera;
     platform::Ref<platform::UiImage> flash;
     // The flash's colour at full strength (its alpha is the strongest flash).
@@ -42,16 +45,16 @@ class HitFeedback : public platform::Behaviour {
     float shakeStrength() const;
     float flashStrength() const;
 
-    void start() override;
     // After the frame's contacts and updates have taken their health.
     void lateUpdate() override;
 
     void describe(platform::Description& out) const override;
 
   private:
-    float health() const;
+    // The health of each of `players`; 0 for one without a PlayerView.
+    std::vector<float> healths() const;
 
-    float lastHealth_ = 0.0f;
+    std::vector<float> lastHealths_;
     float strength_ = 0.0f;
     float shakeAge_ = 0.0f;
     float flashAge_ = 0.0f;

@@ -15,6 +15,7 @@
 #include "scenes/ArcadeTuning.h"
 #include "scenes/DrawOrder.h"
 #include "scenes/GameScreens.h"
+#include "scenes/PlayFeedback.h"
 #include "scenes/PlayerHud.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/SceneBasics.h"
@@ -180,6 +181,9 @@ void buildLocalMultiplayerScene(Scene& scene) {
     result.player1Colour = kPlayer1Colour;
     result.player2Colour = kPlayer2Colour;
     result.winner = *over.winner;
+
+    // The shared slow motion and both planes' hits show over the whole arena.
+    buildPlayFeedback(scene, camera, {&one, &two});
 
     auto& clock = scene.createObject("TimeController").addComponent<player::TimeController>();
     clock.player1 = one.gameObject();

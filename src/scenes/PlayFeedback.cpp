@@ -37,7 +37,8 @@ constexpr float kFlashSeconds = 0.45f;
 
 }  // namespace
 
-PlayFeedback buildPlayFeedback(Scene& scene, player::Playercontroller& pc, Camera& camera) {
+PlayFeedback buildPlayFeedback(Scene& scene, Camera& camera,
+                               const std::vector<player::Playercontroller*>& pilots) {
     GameObject& layer = scene.createObject("FeedbackCanvas");
     layer.addComponent<Canvas>().sortingOrder = order::kFeedbackCanvas;
 
@@ -45,7 +46,7 @@ PlayFeedback buildPlayFeedback(Scene& scene, player::Playercontroller& pc, Camer
         image(scene, layer, "SlowMotionTint", Placement::fill(), std::string(art::names::vignette));
     vignette.gameObject().setActive(false);
     auto& tint = layer.addComponent<player::SlowMotionTint>();
-    tint.player = pc;
+    if (!pilots.empty()) tint.player = pilots.front();
     tint.tint = vignette;
     tint.color = palette::ink.withAlpha(kTintAlpha);
     tint.easeSeconds = kTintEaseSeconds;
@@ -54,7 +55,7 @@ PlayFeedback buildPlayFeedback(Scene& scene, player::Playercontroller& pc, Camer
         image(scene, layer, "HitFlash", Placement::fill(), std::string(art::names::vignette));
     flash.gameObject().setActive(false);
     auto& hit = layer.addComponent<player::HitFeedback>();
-    hit.player = pc.gameObject();
+    for (player::Playercontroller* pilot : pilots) hit.players.emplace_back(pilot->gameObject());
     hit.camera = camera;
     hit.flash = flash;
     hit.flashColor = palette::threatRed.withAlpha(kFlashAlpha);

@@ -3,6 +3,8 @@
 // layer the kill popups stand on.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "player/Playercontroller.h"
@@ -14,8 +16,10 @@ struct PlayFeedback {
     platform::GameObject* layer;
 };
 
-// The feedback for `pc`, drawn through `camera`, on a canvas of its own.
-PlayFeedback buildPlayFeedback(platform::Scene& scene, player::Playercontroller& pc,
-                               platform::Camera& camera);
+// The feedback for the `pilots` sharing the screen (at least one; the first
+// one's slow-motion factor is the tint's), drawn through `camera`, on a
+// canvas of its own.
+PlayFeedback buildPlayFeedback(platform::Scene& scene, platform::Camera& camera,
+                               const std::vector<player::Playercontroller*>& pilots);
 
 }  // namespace scenes

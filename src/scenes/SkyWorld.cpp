@@ -240,7 +240,7 @@ SkyFlight buildSkyFlight(Scene& scene, std::string_view music) {
     hud.powerButton->onClick.add([&pc] { pc.specialmove(); });
     plane.addComponent<player::PowerKey>().player = pc;
     plane.addComponent<player::PauseKey>().player = pc;
-    const PlayFeedback feedback = buildPlayFeedback(scene, pc, *pc.Maincamera);
+    const PlayFeedback feedback = buildPlayFeedback(scene, *pc.Maincamera, {&pc});
     scoring::RunTally& tally =
         buildKillFeedback(plane, *hud.canvas, *feedback.layer, *pc.Maincamera);
     return {hud, &pc, &cameraObject, feedback, &tally};

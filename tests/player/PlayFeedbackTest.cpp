@@ -1,16 +1,20 @@
-// What play shows of slow motion and of hits, in the real "Arcade" scene:
+// What play shows of slow motion and of hits, in the real "Arcade" scene
+// (and the duel's):
 // the vignette that follows the time scale, and the shake and red flash
 // that follow the damage taken.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/core/Scene.h"
 #include "platform/engine/Engine.h"
 #include "player/ArcadeFixture.h"
 #include "player/HitFeedback.h"
 #include "player/SlowMotionTint.h"
+#include "scenes/LocalMultiplayerScene.h"
+#include "support/TestWorld.h"
 
 using namespace platform;
 using testing_support::Arcade;
@@ -99,6 +103,24 @@ TEST(HitFeedback, AGroundHitShakesOnlyTheDrawnViewAndEndsWithinHalfASecondOfSlow
     arcade.frames(1);
     EXPECT_FALSE(hitFeedback(arcade).flash->gameObject().activeSelf());
     EXPECT_EQ(camera.shake.x, 0.0f);
+}
+
+TEST(HitFeedback, InADuelEitherPlanesHitIsFelt) {
+    for (const int hurt : {0, 1}) {
+        testing_support::TestWorld world{scenes::buildLocalMultiplayerScene, "Local Multiplayer"};
+        world.frames(1);
+        std::vector<player::Playercontroller*> pilots;
+        for (const auto& o : world.scene().objects()) {
+            if (auto* pc = o->getComponent<player::Playercontroller>()) pilots.push_back(pc);
+        }
+        ASSERT_EQ(pilots.size(), 2u);
+        auto& feedback = *world.scene().findComponent<player::HitFeedback>();
+        EXPECT_EQ(feedback.flashStrength(), 0.0f);
+        pilots[hurt]->takeDamage(10.0f);
+        world.frames(1);
+        EXPECT_GT(feedback.flashStrength(), 0.0f) << "player " << hurt + 1;
+        EXPECT_TRUE(feedback.flash->gameObject().activeSelf()) << "player " << hurt + 1;
+    }
 }
 
 TEST(SlowMotionTint, ItsStrengthFollowsTheTimeScale) {
