@@ -69,8 +69,8 @@ void HitFeedback::lateUpdate() {
     if (camera) camera->shake = {shake * std::sin(turn), shake * std::cos(turn * kVerticalPace)};
     if (flash) {
         flash->color = flashColor.withAlpha(flashColor.a * flashStrength());
-        // Hidden at rest: an invisible full-screen image would still be drawn.
-        flash->gameObject().setActive(flashStrength() > 0.0f);
+        // Off at rest: an invisible full-screen picture would still be drawn.
+        flash->enabled = flashStrength() > 0.0f;
     }
     const float dt = time().unscaledDeltaTime;
     clock_ += dt;

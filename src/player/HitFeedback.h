@@ -11,7 +11,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Color.h"
-#include "platform/ui/UiImage.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace player {
 
@@ -24,7 +24,7 @@ class HitFeedback : public platform::Behaviour {
     // shakes and the image flashes.
     std::vector<platform::Ref<platform::GameObject>> players;
     platform::Ref<platform::Camera> camera;
-    platform::Ref<platform::UiImage> flash;
+    platform::Ref<platform::SpriteRenderer> flash;
     // The flash's colour at full strength (its alpha is the strongest flash).
     platform::Color flashColor;
     // A hit of this much damage or more gives the full shake and flash;

@@ -25,8 +25,8 @@ void SlowMotionTint::lateUpdate() {
     // Smoothed at both ends, so the vignette neither snaps on nor off.
     const float look = strength_ * strength_ * (3.0f - 2.0f * strength_);
     tint->color = color.withAlpha(color.a * look);
-    // Hidden at full speed: an invisible full-screen image would still be drawn.
-    tint->gameObject().setActive(strength_ > 0.0f);
+    // Off at full speed: an invisible full-screen picture would still be drawn.
+    tint->enabled = strength_ > 0.0f;
 }
 
 void SlowMotionTint::describe(platform::Description& out) const {

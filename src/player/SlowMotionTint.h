@@ -7,7 +7,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/render/Color.h"
-#include "platform/ui/UiImage.h"
+#include "platform/render/SpriteRenderer.h"
 #include "player/Playercontroller.h"
 
 namespace player {
@@ -20,7 +20,7 @@ class SlowMotionTint : public platform::Behaviour {
     // tinted, its colour at full strength and the real seconds from none to
     // full (> 0; 0 follows the time scale at once).
     platform::Ref<Playercontroller> player;
-    platform::Ref<platform::UiImage> tint;
+    platform::Ref<platform::SpriteRenderer> tint;
     platform::Color color;
     float easeSeconds = 0.0f;
 

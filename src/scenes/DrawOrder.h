@@ -46,14 +46,16 @@ inline constexpr int kSmokeCloud = 14;
 // Explosions and ice puffs, and the sparks an explosion throws over its fire.
 inline constexpr int kExplosions = 20;
 inline constexpr int kExplosionSparks = 21;
+// The slow-motion tint and the hit flash cover the whole view, over all the
+// world but the threat markers, which must stay readable at the edges.
+inline constexpr int kViewCover = 50;
 inline constexpr int kMarkers = 60;
 
 // Canvases draw over the world, among themselves by their own order: the
 // bars under the planes go under the screen's interface (0), so a bar never
 // covers a button.
 inline constexpr int kBarCanvas = -1;
-// The slow-motion tint, the hit flash and the kill popups lie on the world
-// itself, under even the bars, so a tinted edge never dims a plane's bars.
+// The kill popups stand on the world itself, under even the bars.
 inline constexpr int kFeedbackCanvas = -2;
 // The screens laid over play (pause, game over, tuning) cover the flight's
 // interface.

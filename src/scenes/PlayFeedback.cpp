@@ -4,11 +4,12 @@
 
 #include "art/ArtNames.h"
 #include "art/Palette.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "player/HitFeedback.h"
 #include "player/SlowMotionTint.h"
+#include "player/ViewCover.h"
 #include "scenes/DrawOrder.h"
-#include "scenes/UiBuilder.h"
 
 namespace scenes {
 
@@ -35,6 +36,20 @@ constexpr float kShakeSeconds = 0.3f;
 constexpr float kFlashAlpha = 0.7f;
 constexpr float kFlashSeconds = 0.45f;
 
+// The vignette over the whole view, off until its behaviour shows it, a
+// little larger than the view so a shake never shows its edge.
+SpriteRenderer& viewCover(Scene& scene, Camera& camera, const char* name) {
+    GameObject& cover = scene.createObject(name, &camera.gameObject());
+    auto& sprite = cover.addComponent<SpriteRenderer>(std::string(art::names::vignette));
+    sprite.sortingOrder = order::kViewCover;
+    sprite.enabled = false;
+    auto& fit = cover.addComponent<player::ViewCover>();
+    fit.camera = camera;
+    fit.sprite = sprite;
+    fit.margin = kShakeReach;
+    return sprite;
+}
+
 }  // namespace
 
 PlayFeedback buildPlayFeedback(Scene& scene, Camera& camera,
@@ -42,19 +57,15 @@ PlayFeedback buildPlayFeedback(Scene& scene, Camera& camera,
     GameObject& layer = scene.createObject("FeedbackCanvas");
     layer.addComponent<Canvas>().sortingOrder = order::kFeedbackCanvas;
 
-    UiImage& vignette =
-        image(scene, layer, "SlowMotionTint", Placement::fill(), std::string(art::names::vignette));
-    vignette.gameObject().setActive(false);
-    auto& tint = layer.addComponent<player::SlowMotionTint>();
+    SpriteRenderer& vignette = viewCover(scene, camera, "SlowMotionTint");
+    auto& tint = vignette.gameObject().addComponent<player::SlowMotionTint>();
     if (!pilots.empty()) tint.player = pilots.front();
     tint.tint = vignette;
     tint.color = palette::ink.withAlpha(kTintAlpha);
     tint.easeSeconds = kTintEaseSeconds;
 
-    UiImage& flash =
-        image(scene, layer, "HitFlash", Placement::fill(), std::string(art::names::vignette));
-    flash.gameObject().setActive(false);
-    auto& hit = layer.addComponent<player::HitFeedback>();
+    SpriteRenderer& flash = viewCover(scene, camera, "HitFlash");
+    auto& hit = flash.gameObject().addComponent<player::HitFeedback>();
     for (player::Playercontroller* pilot : pilots) hit.players.emplace_back(pilot->gameObject());
     hit.camera = camera;
     hit.flash = flash;

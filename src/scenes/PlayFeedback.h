@@ -1,6 +1,6 @@
 // What play tells the player over the world, under every interface: the
-// slow-motion vignette, the red flash and camera shake of a hit, and the
-// layer the kill popups stand on.
+// slow-motion vignette and the red flash and camera shake of a hit, drawn as
+// the topmost part of the world itself, and the canvas the kill popups stand on.
 #pragma once
 
 #include <vector>
@@ -12,7 +12,7 @@
 namespace scenes {
 
 struct PlayFeedback {
-    // A screen-space canvas under the interface and the bars.
+    // A screen-space canvas under the interface and the bars, for the kill popups.
     platform::GameObject* layer;
 };
 

@@ -47,7 +47,7 @@ Jolt joltOf(float damage) {
     arcade.frames(1);
     Jolt jolt;
     const auto& flash = *hitFeedback(arcade).flash;
-    jolt.flashAlpha = flash.gameObject().activeSelf() ? flash.color.a : 0.0f;
+    jolt.flashAlpha = flash.enabled ? flash.color.a : 0.0f;
     for (int i = 0; i < 20; ++i) {
         jolt.farthest = std::max(jolt.farthest, reach(arcade.pc().Maincamera->shake));
         arcade.frames(1);
@@ -82,7 +82,7 @@ TEST(HitFeedback, AGroundHitShakesOnlyTheDrawnViewAndEndsWithinHalfASecondOfSlow
     arcade.frames(1);
     Camera& camera = *pc.Maincamera;
     EXPECT_GT(reach(camera.shake), 0.0f);
-    EXPECT_TRUE(hitFeedback(arcade).flash->gameObject().activeSelf());
+    EXPECT_TRUE(hitFeedback(arcade).flash->enabled);
     // The camera the game reads stays on the plane; only the drawing moves.
     const Vec2 plane = pc.gameObject().transform().position().xy();
     EXPECT_FLOAT_EQ(camera.centre().x, plane.x);
@@ -94,14 +94,14 @@ TEST(HitFeedback, AGroundHitShakesOnlyTheDrawnViewAndEndsWithinHalfASecondOfSlow
     EXPECT_LT(arcade.world.engine.time().timeScale, 0.2f);
     EXPECT_EQ(camera.shake.x, 0.0f);
     EXPECT_EQ(camera.shake.y, 0.0f);
-    EXPECT_FALSE(hitFeedback(arcade).flash->gameObject().activeSelf());
+    EXPECT_FALSE(hitFeedback(arcade).flash->enabled);
 
     // The health a continue gives back is no hit.
     pc.selfDestruct();
     arcade.frames(40);
     pc.continueGame();
     arcade.frames(1);
-    EXPECT_FALSE(hitFeedback(arcade).flash->gameObject().activeSelf());
+    EXPECT_FALSE(hitFeedback(arcade).flash->enabled);
     EXPECT_EQ(camera.shake.x, 0.0f);
 }
 
@@ -119,7 +119,7 @@ TEST(HitFeedback, InADuelEitherPlanesHitIsFelt) {
         pilots[hurt]->takeDamage(10.0f);
         world.frames(1);
         EXPECT_GT(feedback.flashStrength(), 0.0f) << "player " << hurt + 1;
-        EXPECT_TRUE(feedback.flash->gameObject().activeSelf()) << "player " << hurt + 1;
+        EXPECT_TRUE(feedback.flash->enabled) << "player " << hurt + 1;
     }
 }
 
@@ -146,14 +146,14 @@ TEST(SlowMotionTint, TheVignetteEasesInWhenTheStickIsLetGoAndOutWhenItIsTaken) {
     arcade.stick({1.0f, 0.0f});
     arcade.frames(30);
     EXPECT_EQ(tint(arcade).strength(), 0.0f);
-    EXPECT_FALSE(vignette.gameObject().activeSelf());
+    EXPECT_FALSE(vignette.enabled);
 
     arcade.stick({0.0f, 0.0f});
     arcade.frames(5);
     const float easing = tint(arcade).strength();
     EXPECT_GT(easing, 0.1f);
     EXPECT_LT(easing, 0.6f);
-    EXPECT_TRUE(vignette.gameObject().activeSelf());
+    EXPECT_TRUE(vignette.enabled);
     const float easingAlpha = vignette.color.a;
     arcade.frames(25);
     EXPECT_EQ(tint(arcade).strength(), 1.0f);
@@ -165,7 +165,7 @@ TEST(SlowMotionTint, TheVignetteEasesInWhenTheStickIsLetGoAndOutWhenItIsTaken) {
     EXPECT_LT(tint(arcade).strength(), 0.9f);
     arcade.frames(25);
     EXPECT_EQ(tint(arcade).strength(), 0.0f);
-    EXPECT_FALSE(vignette.gameObject().activeSelf());
+    EXPECT_FALSE(vignette.enabled);
 }
 
 }  // namespace
