@@ -56,10 +56,11 @@ float HitFeedback::flashStrength() const {
 void HitFeedback::lateUpdate() {
     std::vector<float> now = healths();
     // Health only comes back with a continue, which is no hit; the first
-    // frame has nothing to compare with.
+    // frame has nothing to compare with. A plane whose run is already over
+    // (below 0) still takes hits, but they no longer shake its game-over screen.
     if (lastHealths_.size() == now.size()) {
         for (std::size_t i = 0; i < now.size(); ++i) {
-            if (now[i] < lastHealths_[i]) hit(lastHealths_[i] - now[i]);
+            if (lastHealths_[i] >= 0.0f && now[i] < lastHealths_[i]) hit(lastHealths_[i] - now[i]);
         }
     }
     lastHealths_ = std::move(now);

@@ -1,6 +1,7 @@
-// A hit is felt: whatever takes health from the plane (a missile, a ram, the
-// ground, the sky limit, a bullet) shakes the drawn view and flashes the
-// screen's edges red, both as strong as the hit was heavy. The shake moves
+// A hit is felt: whatever takes health from a flying plane (a missile, a
+// ram, the ground, the sky limit, a bullet), the last hit of a run included,
+// shakes the drawn view and flashes the screen's edges red, both as strong
+// as the hit was heavy. The shake moves
 // only the camera's drawn view (platform::Camera::shake), never the camera
 // the game's rules read. Both run on real time, so a hit's slow motion does
 // not stretch them.

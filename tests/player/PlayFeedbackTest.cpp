@@ -96,9 +96,15 @@ TEST(HitFeedback, AGroundHitShakesOnlyTheDrawnViewAndEndsWithinHalfASecondOfSlow
     EXPECT_EQ(camera.shake.y, 0.0f);
     EXPECT_FALSE(hitFeedback(arcade).flash->enabled);
 
-    // The health a continue gives back is no hit.
-    pc.selfDestruct();
+    // The last hit of a run is felt; hits on the wreck under the game-over
+    // screen are not, nor is the health a continue gives back.
+    pc.takeDamage(100.0f);
+    arcade.frames(1);
+    EXPECT_TRUE(hitFeedback(arcade).flash->enabled);
     arcade.frames(40);
+    pc.takeDamage(20.0f);
+    arcade.frames(1);
+    EXPECT_FALSE(hitFeedback(arcade).flash->enabled);
     pc.continueGame();
     arcade.frames(1);
     EXPECT_FALSE(hitFeedback(arcade).flash->enabled);
