@@ -46,7 +46,7 @@ void buildDemoPause(Scene& scene, GameObject& canvas) {
     namespace palette = art::palette;
     auto& pause = canvas.addComponent<menus::Pausecontroller>();
     auto& open = button(scene, canvas, "PauseButton",
-                        Placement::at({0.0f, 1.0f}, {30.0f, -30.0f}, {180.0f, 60.0f}), "ui/panel",
+                        Placement::at({0.0f, 1.0f}, {24.0f, -30.0f}, {150.0f, 60.0f}), "ui/panel",
                         palette::cream, "Pause", 26.0f);
     open.onClick.add([&pause] { pause.pausegame(true); });
     // Over everything else, so the demo beneath takes no taps while paused.
@@ -64,14 +64,18 @@ void buildDemoPause(Scene& scene, GameObject& canvas) {
     pause.pausemenu = panel.gameObject();
 }
 
+// The titles, as wide as their text needs, clear of the pause button at the
+// top-left corner.
+constexpr Vec2 kTitleSize{400.0f, 60.0f};
+
 void buildDemoInterface(Scene& scene, player::DemoFlyer& flyer, GameObject& cameraObject) {
     namespace palette = art::palette;
     GameObject& canvas = scene.createObject(std::string(shared::names::kCanvas));
     canvas.addComponent<Canvas>();
-    label(scene, canvas, "Title", Placement::at({0.5f, 1.0f}, {0.0f, -40.0f}, {700.0f, 60.0f}),
+    label(scene, canvas, "Title", Placement::at({0.5f, 1.0f}, {0.0f, -40.0f}, kTitleSize),
           "Skylull engine demo", 40.0f, TextAlignment::MiddleCentre, palette::cream);
     auto& chinese = label(scene, canvas, "TitleZh",
-                          Placement::at({0.5f, 1.0f}, {0.0f, -90.0f}, {700.0f, 50.0f}),
+                          Placement::at({0.5f, 1.0f}, {0.0f, -90.0f}, {kTitleSize.x, 50.0f}),
                           "天空遊戲引擎示範", 32.0f, TextAlignment::MiddleCentre, palette::sun);
     chinese.language = "zh";
 

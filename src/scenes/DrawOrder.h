@@ -55,6 +55,9 @@ inline constexpr int kMarkers = 60;
 // bars under the planes go under the screen's interface (0), so a bar never
 // covers a button.
 inline constexpr int kBarCanvas = -1;
+// The thumbs' canvas (the stick and the power button) under the rest of the
+// interface, so the buttons there take a tap before the stick does.
+inline constexpr int kSticksCanvas = -1;
 // The kill popups stand on the world itself, under even the bars.
 inline constexpr int kFeedbackCanvas = -2;
 // The screens laid over play (pause, game over, tuning) cover the flight's

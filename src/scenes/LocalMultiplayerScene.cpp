@@ -81,10 +81,10 @@ struct Side {
     UiImage* quota;
 };
 
-// One player's half of the interface: a stick over their half of the screen,
-// their power button in their bottom corner, their name and quota gauge in
-// their top corner.
-Side buildSide(Scene& scene, GameObject& canvas, GameObject& gameUI, int player, Color colour) {
+// One player's half of the interface: on the thumbs' canvas a stick over
+// their half of the screen and their power button in their bottom corner, on
+// the interface's their name and quota gauge in their top corner.
+Side buildSide(Scene& scene, GameObject& thumbs, GameObject& gameUI, int player, Color colour) {
     const bool left = player == 1;
     const std::string name = "Player " + std::to_string(player);
     const Placement half{
@@ -94,9 +94,9 @@ Side buildSide(Scene& scene, GameObject& canvas, GameObject& gameUI, int player,
                          kKnobSize,
                          kStickAlpha,
                          FloatingJoystick::BackgroundAtRest::Shown};
-    FloatingJoystick& stick = floatingStick(scene, canvas, name + " Stick", half, player, look);
+    FloatingJoystick& stick = floatingStick(scene, thumbs, name + " Stick", half, player, look);
     const PowerButton power =
-        powerButton(scene, gameUI, name + " PowerButton", left ? kPowerButton1 : kPowerButton2);
+        powerButton(scene, thumbs, name + " PowerButton", left ? kPowerButton1 : kPowerButton2);
     const Vec2 corner{left ? 0.0f : 1.0f, 1.0f};
     const float inward = left ? 24.0f : -24.0f;
     translatedLabel(scene, gameUI, name + " Name",
@@ -135,15 +135,21 @@ player::Playercontroller& buildPilot(Scene& scene, const Side& side, Vec2 at, fl
 void buildLocalMultiplayerScene(Scene& scene) {
     Camera& camera = buildArena(scene);
 
+    // The thumbs' canvas keeps 800 units across, so each stick keeps its half
+    // and each power button its corner on every shape; the names, gauges and
+    // the pause button fit the screen over it.
+    GameObject& thumbs = scene.createObject("Sticks");
+    auto& thumbsCanvas = thumbs.addComponent<Canvas>();
+    thumbsCanvas.scaling = Canvas::Scaling::MatchWidth;
+    thumbsCanvas.sortingOrder = order::kSticksCanvas;
     GameObject& canvas = scene.createObject(std::string(shared::names::kCanvas));
-    // 800 units across, so each stick keeps its half on every shape.
-    canvas.addComponent<Canvas>().scaling = Canvas::Scaling::MatchWidth;
+    canvas.addComponent<Canvas>();
     canvas.addComponent<localization::Fontcontroller>();
     GameObject& screens = screensCanvas(scene);
     // The interface is built before the planes, so the sticks have taken the
     // frame's input by the time the planes read them.
-    const Side left = buildSide(scene, canvas, canvas, 1, kPlayer1Colour);
-    const Side right = buildSide(scene, canvas, canvas, 2, kPlayer2Colour);
+    const Side left = buildSide(scene, thumbs, canvas, 1, kPlayer1Colour);
+    const Side right = buildSide(scene, thumbs, canvas, 2, kPlayer2Colour);
     GameObject& gameUI = widget(scene, canvas, "GameUI", Placement::fill());
     auto& pause = button(scene, gameUI, "PauseButton",
                          Placement::at({0.5f, 1.0f}, {0.0f, -16.0f}, {72.0f, 72.0f}), "ui/knob",

@@ -44,16 +44,26 @@ namespace palette = art::palette;
 
 namespace {
 
+// The pages that show the banner strip along the bottom (50 high) sit this
+// far above the centre, so the strip never covers their lower edge.
 constexpr Vec2 kPanelSize{560.0f, 380.0f};
+constexpr float kPanelLift = 16.0f;
 // The shop's row of plane cards wants most of the screen.
 constexpr Vec2 kShopPanelSize{720.0f, 420.0f};
 constexpr Vec2 kRowLabelSize{180.0f, 50.0f};
 constexpr float kRowLabelX = -150.0f;
 constexpr float kRowControlX = 90.0f;
 constexpr float kCaptionSize = 30.0f;
+// What 16:9 shows at the camera's height: the plane at x = -10.5 (1.9 wide
+// each side) needs 12.4 and a margin, and the sky (20 tall) still covers a
+// 4:3 view.
+constexpr float kMenuViewHalfWidth = 13.3f;
 
 void buildBackdrop(Scene& scene) {
-    GameObject& cameraObject = skyCamera(scene, {0.0f, 0.0f}, 8.0f).gameObject();
+    Camera& camera = skyCamera(scene, {0.0f, 0.0f}, 8.0f);
+    // The plane at the left edge stays in view on a 4:3 screen too.
+    camera.minHalfWidth = kMenuViewHalfWidth;
+    GameObject& cameraObject = camera.gameObject();
     for (int i = 0; i < 3; ++i) {
         GameObject& cloud = scene.createObject("Cloud");
         cloud.transform().setPosition(Vec2{-10.0f + 10.0f * i, 4.5f - 7.0f * (i % 2)});
@@ -74,13 +84,14 @@ void buildBackdrop(Scene& scene) {
 // pointer, a panel with its title, and a back button that returns to the menu.
 GameObject& modalPanel(Scene& scene, GameObject& canvas, GameObject& mainPanel,
                        menus::MenuController& record, const std::string& name,
-                       const std::string& titleId, Vec2 size = kPanelSize) {
+                       const std::string& titleId, Vec2 size = kPanelSize,
+                       float lift = kPanelLift) {
     GameObject& page = widget(scene, canvas, name, Placement::fill());
     image(scene, page, "Dim", Placement::fill(), "white", palette::ink.withAlpha(0.45f))
         .gameObject()
         .addComponent<PointerBlocker>();
-    auto& panel = image(scene, page, "Panel", Placement::at({0.5f, 0.5f}, {}, size), "ui/panel",
-                        palette::night.withAlpha(0.92f));
+    auto& panel = image(scene, page, "Panel", Placement::at({0.5f, 0.5f}, {0.0f, lift}, size),
+                        "ui/panel", palette::night.withAlpha(0.92f));
     translatedLabel(scene, panel.gameObject(), "Title",
                     Placement::at({0.5f, 1.0f}, {0.0f, -40.0f}, {400.0f, 60.0f}), titleId, 40.0f,
                     palette::cream);
@@ -220,7 +231,7 @@ void buildMenuScene(Scene& scene) {
     GameObject& creditsPanel = modalPanel(scene, canvas, main, record, "CreditsPage", "Credits");
     GameObject& giftPanel = modalPanel(scene, canvas, main, record, "GiftPage", "Free gift");
     GameObject& shopPanel =
-        modalPanel(scene, canvas, main, record, "ShopPage", "Shop", kShopPanelSize);
+        modalPanel(scene, canvas, main, record, "ShopPage", "Shop", kShopPanelSize, 0.0f);
     const Ref<progression::NewShop> shop(
         *buildShopPanel(scene, shopPanel).getComponent<progression::NewShop>());
     buildPlanePicker(scene, main, shop);

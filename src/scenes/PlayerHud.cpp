@@ -5,6 +5,7 @@
 #include "art/ArtNames.h"
 #include "art/Palette.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FittedSize.h"
 #include "platform/ui/Slider.h"
 #include "player/StickOpacity.h"
 #include "player/energycontroller.h"
@@ -59,6 +60,10 @@ FloatingJoystick& floatingStick(Scene& scene, GameObject& parent, const std::str
     auto& knob = image(scene, ring.gameObject(), "Handle",
                        Placement::at({0.5f, 0.5f}, {}, {look.knobSize, look.knobSize}),
                        "ui/joystick knob", tint);
+    // The sticks live on a canvas 800 units across; they keep the size they
+    // have at 16:9 under the thumb on wider screens.
+    ring.gameObject().addComponent<FittedSize>().size = {look.ringSize, look.ringSize};
+    knob.gameObject().addComponent<FittedSize>().size = {look.knobSize, look.knobSize};
     stick.background = ring.gameObject().getComponent<RectTransform>();
     stick.handle = knob.gameObject().getComponent<RectTransform>();
     auto& opacity = zone.addComponent<player::StickOpacity>();
@@ -75,8 +80,16 @@ PowerButton powerButton(Scene& scene, GameObject& parent, const std::string& nam
                                    centre.xy(),
                                    {kPowerButtonSize, kPowerButtonSize}},
                          "ui/knob", palette::sun);
+    power.gameObject().addComponent<FittedSize>().size = {kPowerButtonSize, kPowerButtonSize};
+    // The bolt keeps its share of the button (70 of 130) at any size.
+    constexpr float kLogoMargin = (1.0f - 70.0f / kPowerButtonSize) * 0.5f;
     auto& logo = image(scene, power.gameObject(), "Logo",
-                       Placement::at({0.5f, 0.5f}, {}, {70.0f, 70.0f}), "ui/bolt", palette::ink);
+                       Placement{{kLogoMargin, kLogoMargin},
+                                 {1.0f - kLogoMargin, 1.0f - kLogoMargin},
+                                 {0.5f, 0.5f},
+                                 {},
+                                 {}},
+                       "ui/bolt", palette::ink);
     auto& look = power.gameObject().addComponent<player::Buttoncontroller>();
     look.logoimage = logo;
     look.specialbutton = power.gameObject().getComponent<RectTransform>();

@@ -6,6 +6,7 @@
 #include "localization/Fontchanger.h"
 #include "localization/Fontcontroller.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/ShownWith.h"
 #include "platform/physics/Shape.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -150,13 +151,19 @@ void buildSkyGround(Scene& scene, GameObject& plane, Rigidbody& planeBody) {
 }
 
 Hud buildSkyHud(Scene& scene) {
+    // The thumbs' canvas keeps 800 units across the screen, so the stick's
+    // halves (x = 400 is the middle) and the power button's corners hold on
+    // every shape; the rest of the interface fits the screen over it.
+    GameObject& sticks = scene.createObject("Sticks");
+    auto& thumbsCanvas = sticks.addComponent<Canvas>();
+    thumbsCanvas.scaling = Canvas::Scaling::MatchWidth;
+    thumbsCanvas.sortingOrder = order::kSticksCanvas;
     GameObject& canvasObject = scene.createObject(std::string(shared::names::kCanvas));
-    canvasObject.addComponent<Canvas>().scaling = Canvas::Scaling::MatchWidth;
+    canvasObject.addComponent<Canvas>();
     canvasObject.addComponent<localization::Fontcontroller>();
 
     // The floating stick covers the whole screen; buttons above it win.
-    FloatingJoystick& stick =
-        floatingStick(scene, canvasObject, "JoystickArea", Placement::fill(), 1);
+    FloatingJoystick& stick = floatingStick(scene, sticks, "JoystickArea", Placement::fill(), 1);
     GameObject& ring = stick.background->gameObject();
     // The side detector wakes with the stick's background at the first touch.
     GameObject& detector = scene.createObject("Joystickposition", &ring);
@@ -171,7 +178,12 @@ Hud buildSkyHud(Scene& scene) {
         label(scene, gameUI, "Score", Placement::at({0.5f, 1.0f}, {0.0f, -22.0f}, {220.0f, 70.0f}),
               "0", 52.0f, TextAlignment::MiddleCentre, palette::cream);
 
-    const PowerButton power = powerButton(scene, gameUI, "PowerButton", kPowerButtonRight);
+    // The power button goes with the rest of the interface at game over.
+    GameObject& thumbUI = widget(scene, sticks, "ThumbUI", Placement::fill());
+    auto& together = sticks.addComponent<ShownWith>();
+    together.leader = gameUI;
+    together.follower = thumbUI;
+    const PowerButton power = powerButton(scene, thumbUI, "PowerButton", kPowerButtonRight);
 
     auto& pause = button(scene, gameUI, "PauseButton",
                          Placement::at({1.0f, 1.0f}, {-20.0f, -20.0f}, {84.0f, 84.0f}), "ui/knob",

@@ -45,11 +45,12 @@ struct Hud {
     platform::GameObject* screens;
 };
 
-// The "Canvas" with the scene's Fontcontroller, the floating stick over the
-// whole screen, the score, the power and pause buttons and the stick read-outs;
-// it keeps 800 units across the screen, so the stick's halves and the power
-// button's corners hold on every shape. Beside it, the empty canvas of the
-// screens laid over play (see screensCanvas()).
+// The "Canvas" with the scene's Fontcontroller, the score, the pause button
+// and the stick read-outs; under it the "Sticks" canvas with the floating
+// stick over the whole screen and the power button, which keeps 800 units
+// across the screen so the stick's halves and the button's corners hold on
+// every shape; over both, the empty canvas of the screens laid over play
+// (see screensCanvas()).
 Hud buildSkyHud(platform::Scene& scene);
 
 // The player's flight as both scenes lay it out: the interface, the plane

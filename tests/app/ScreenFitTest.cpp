@@ -63,6 +63,8 @@ const std::vector<Page>& pages() {
         {"duel pause", shared::kLocalMultiplayer, {"PauseButton"}},
         {"duel pause settings", shared::kLocalMultiplayer, {"PauseButton", "Settings"}},
         {"duel result", shared::kLocalMultiplayer, {"PauseButton", "Self-destruct"}, 400},
+        {"legacy shop", shared::kLegacyShop, {}},
+        {"demo", "Demo", {}, 120},
     };
     return all;
 }
@@ -188,10 +190,11 @@ TEST(ScreenFit, EveryScreenFitsEveryShapeFrom4x3To21x9) {
             }
             if (screen.banner) {
                 ASSERT_NE(banner, nullptr) << "the banner does not show";
+                // Everything but what covers the whole screen (a dimmed backdrop).
                 for (const Shown& w : widgets) {
-                    if (w.canvas == banner->canvas) continue;
-                    if (!w.object->getComponent<Button>() && !w.object->getComponent<Text>())
-                        continue;
+                    const bool backdrop =
+                        w.x0 <= 0 && w.y0 <= 0 && w.x1 >= size.width && w.y1 >= size.height;
+                    if (w.canvas == banner->canvas || backdrop) continue;
                     EXPECT_FALSE(overlap(w, *banner)) << describe(w) << " lies under the banner";
                 }
             }

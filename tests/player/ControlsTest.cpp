@@ -1,7 +1,10 @@
 // Controls and the power button in the real "Arcade" scene.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/engine/Engine.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "player/ArcadeFixture.h"
 #include "player/joystickposition.h"
@@ -28,6 +31,51 @@ TEST(Controls, FirstTouchRecordsTheSideWithExactly400CountingAsLeft) {
         // Released again: slow motion, and now the power button shows.
         EXPECT_TRUE(arcade.pc().powerbutton->activeSelf()) << c.x;
     }
+}
+
+TEST(Controls, OnA21x9ScreenTheHalvesAndThePowerButtonStillFollowTheScreensWidth) {
+    // 2560 x 1080: pointers come in units of 2.4 pixels, the thumbs' canvas
+    // has 3.2 pixels to a unit (800 across).
+    struct Case {
+        float pixelX;
+        const char* side;
+    };
+    for (const Case c : {Case{1200.0f, "left"}, Case{1400.0f, "right"}, Case{2400.0f, "right"}}) {
+        Arcade arcade;
+        arcade.world.engine.screen() = {2560, 1080};
+        arcade.frames(1);
+        arcade.pointers.push_back({1, PointerEvent::Action::Down, {c.pixelX / 2.4f, 200.0f}});
+        arcade.frames(1);
+        EXPECT_EQ(read(arcade.world.engine.prefs(), keys::automaticcontrol), c.side) << c.pixelX;
+    }
+    // The next game puts the button in that side's corner, 120 of 800 units in.
+    for (const char* side : {"left", "right"}) {
+        Arcade arcade;
+        arcade.world.engine.screen() = {2560, 1080};
+        write(arcade.world.engine.prefs(), keys::control, "automatic");
+        write(arcade.world.engine.prefs(), keys::automaticcontrol, side);
+        arcade.frames(1);
+        const Rect button =
+            arcade.object("PowerButton").getComponent<RectTransform>()->screenRect();
+        const float expected = side == std::string("left") ? 120.0f * 3.2f : 680.0f * 3.2f;
+        EXPECT_NEAR(button.centre().x, expected, 1.0f) << side;
+        // The pause button keeps the size it has on any screen 1080 pixels high.
+        const Rect pause = arcade.object("PauseButton").getComponent<RectTransform>()->screenRect();
+        EXPECT_NEAR(pause.width(), 84.0f * 2.4f, 1.0f);
+    }
+}
+
+TEST(Controls, ThePowerButtonGoesAndComesBackWithTheRestOfTheInterface) {
+    Arcade arcade;
+    arcade.frames(1);
+    GameObject& thumbs = arcade.object("ThumbUI");
+    ASSERT_TRUE(thumbs.activeSelf());
+    arcade.pc().gameUI->setActive(false);
+    arcade.frames(1);
+    EXPECT_FALSE(thumbs.activeSelf());
+    arcade.pc().gameUI->setActive(true);
+    arcade.frames(1);
+    EXPECT_TRUE(thumbs.activeSelf());
 }
 
 TEST(Controls, PowerButtonSitsOnTheChosenSide) {

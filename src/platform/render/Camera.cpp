@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Description.h"
@@ -14,13 +15,18 @@ Camera* Camera::main(Scene& scene) {
     return scene.findComponent<Camera>();
 }
 
+float Camera::viewHalfHeight() const {
+    const float aspect = services().get<Screen>().aspect();
+    return std::max(halfHeight, minHalfWidth / aspect);
+}
+
 float Camera::halfWidth() const {
-    return halfHeight * services().get<Screen>().aspect();
+    return viewHalfHeight() * services().get<Screen>().aspect();
 }
 
 float Camera::pixelsPerUnit() const {
     if (!std::isfinite(halfHeight) || halfHeight <= 0.0f) return 0.0f;
-    return static_cast<float>(services().get<Screen>().height) / (2.0f * halfHeight);
+    return static_cast<float>(services().get<Screen>().height) / (2.0f * viewHalfHeight());
 }
 
 Vec2 Camera::centre() const {

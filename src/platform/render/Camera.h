@@ -1,6 +1,8 @@
 // The orthographic camera that decides what part of the world fills the
 // screen: it looks at its object's position, shows `halfHeight` world units
-// above and below it and as much to the sides as the screen's aspect allows.
+// above and below it and as much to the sides as the screen's aspect allows;
+// with `minHalfWidth` set, a screen too narrow to show that much to each side
+// shows more above and below instead.
 // Screen points are pixels from the top-left corner, y down; world y is up.
 #pragma once
 
@@ -18,6 +20,8 @@ class Camera : public Component {
 
     // World units from the centre of the view to its top edge; must be > 0.
     float halfHeight = 5.0f;
+    // World units the view keeps to each side of its centre at least (0: none).
+    float minHalfWidth = 0.0f;
     // What the world is drawn over.
     Color backgroundColor = Color::fromHex(0x8ccbe8);
     // World units the drawn view is moved by (a screen shake). Only drawing
@@ -28,6 +32,9 @@ class Camera : public Component {
     // The first shown camera in creation order, or nullptr.
     static Camera* main(Scene& scene);
 
+    // World units from the centre to the top edge as shown: halfHeight, or
+    // more where minHalfWidth asks for it.
+    float viewHalfHeight() const;
     // World units from the centre to the left or right edge.
     float halfWidth() const;
     // Pixels per world unit; 0 when halfHeight is not a positive number.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/FittedSize.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiTestSupport.h"
@@ -194,5 +195,28 @@ TEST(ScrollView, ItsBarShowsThePartInViewAndHidesWhenEverythingFits) {
         EXPECT_NEAR(scroll.verticalBar->anchorMax.y, c.thumbHigh, 1e-5f) << c.name;
         EXPECT_NEAR(scroll.verticalBar->rect().height(), 200.0f * (c.thumbHigh - c.thumbLow), 1e-3f)
             << c.name;
+    }
+}
+
+TEST(FittedSize, AWidgetOnAWidthMatchedCanvasKeepsItsFittedSizeOnScreen) {
+    struct Case {
+        int width;
+        int height;
+        float pixels;  // the widget's side on screen: 100 fitted units
+    };
+    // 16:9 and 4:3 fit by width, so the two canvases agree; 21:9 fits by
+    // height (2.4 pixels to a unit) where the matched canvas has 3.2.
+    for (const Case c :
+         {Case{1280, 720, 160.0f}, Case{1024, 768, 128.0f}, Case{2560, 1080, 240.0f}}) {
+        TestWorld world;
+        world.engine.screen() = {c.width, c.height};
+        GameObject& canvas = ui_test::makeCanvas(world.scene());
+        canvas.getComponent<Canvas>()->scaling = Canvas::Scaling::MatchWidth;
+        GameObject& knob = ui_test::makeWidget(world.scene(), "knob", canvas, {10, 10}, {1, 1});
+        knob.addComponent<FittedSize>().size = {100.0f, 100.0f};
+        world.frames(1);
+        const Rect onScreen = ui_test::rectOf(knob).screenRect();
+        EXPECT_NEAR(onScreen.width(), c.pixels, 1.0f) << c.width;
+        EXPECT_NEAR(onScreen.height(), c.pixels, 1.0f) << c.width;
     }
 }
