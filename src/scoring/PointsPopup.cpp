@@ -38,9 +38,18 @@ void PointsPopup::place(float t) {
     if (!text || !rect || !camera || !canvas) return;
     // Quick off the mark, easing to a stop: the number jumps out of the blast.
     const float lift = rise * (1.0f - (1.0f - t) * (1.0f - t));
+    const platform::Vec2 at = canvasPointOf(*canvas, *camera, where) + platform::Vec2{0.0f, lift};
+    // Kept whole on the screen, so a kill at its edge still shows its points.
+    const platform::Rect screen = rect->parentRect();
+    const platform::Vec2 half = rect->sizeDelta * 0.5f;
+    const auto inside = [](float v, float low, float high) {
+        return std::clamp(v, low, std::max(low, high));
+    };
     rect->anchorMin = rect->anchorMax = {0.0f, 0.0f};
-    rect->anchoredPosition = canvasPointOf(*canvas, *camera, where) + platform::Vec2{0.0f, lift} -
-                             rect->parentRect().min;
+    rect->anchoredPosition =
+        platform::Vec2{inside(at.x, screen.min.x + half.x, screen.max.x - half.x),
+                       inside(at.y, screen.min.y + half.y, screen.max.y - half.y)} -
+        screen.min;
     // Fully solid for the first half, then fading out.
     const float fade =
         std::ceil(std::clamp(2.0f * (1.0f - t), 0.0f, 1.0f) * kFadeSteps) / kFadeSteps;

@@ -1,7 +1,8 @@
 // One kill's points over the place of the kill: the text stands where the
-// kill is drawn (it stays with that spot of the world as the camera moves on),
-// rises and fades, and is gone after `seconds`. It runs on real time: in slow
-// motion a popup on game time would hang over the sky for many seconds.
+// kill is drawn (it stays with that spot of the world as the camera moves on,
+// held whole inside the screen), rises and fades, and is gone after
+// `seconds`. It runs on real time: in slow motion a popup on game time would
+// hang over the sky for many seconds.
 #pragma once
 
 #include "platform/core/Behaviour.h"

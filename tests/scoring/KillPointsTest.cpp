@@ -94,6 +94,25 @@ TEST(KillPoints, APopupStandsOverItsKillThenRisesFadesAndGoesOnRealTime) {
     EXPECT_TRUE(popups(arcade).empty());
 }
 
+TEST(KillPoints, AKillAtTheScreensEdgeShowsItsPointsWhole) {
+    Arcade arcade;
+    arcade.frames(1);
+    const float halfWidth = arcade.pc().Maincamera->halfWidth();
+    // Just past the left and the right edge, and just under the bottom one.
+    for (const Vec2 offset : {Vec2{-halfWidth - 0.2f, 0.0f}, Vec2{halfWidth + 0.2f, 0.0f},
+                              Vec2{0.0f, -arcade.pc().Maincamera->halfHeight}}) {
+        shootDown(arcade, "bullet", offset);
+        arcade.frames(1);
+        const scoring::PointsPopup& popup = *popups(arcade).back();
+        const Rect shown = popup.rect->rect();
+        const Rect screen = popup.canvas->rect();
+        EXPECT_GE(shown.min.x, screen.min.x - 1e-3f) << offset.x;
+        EXPECT_LE(shown.max.x, screen.max.x + 1e-3f) << offset.x;
+        EXPECT_GE(shown.min.y, screen.min.y - 1e-3f) << offset.y;
+        EXPECT_LE(shown.max.y, screen.max.y + 1e-3f) << offset.y;
+    }
+}
+
 TEST(KillPoints, CreativeKillsPopTheirPointWithoutAChain) {
     testing_support::TestWorld world{scenes::buildCreativeScene, "Creative"};
     world.frames(1);
