@@ -26,6 +26,8 @@ struct Song {
     int arpStepsPerBeat;                     // 2: eighths, 4: sixteenths
     bool kick;
     bool backbeat;
+    // The loop's peak, as a share of full scale. Near the top, so that at the
+    // default volumes the music peaks within a few dB of the effects.
     float loudness;
 };
 
@@ -141,7 +143,7 @@ const std::map<std::string, Song, std::less<>>& songs() {
     // Chords: C = 60, so {57, 60, 64} is A minor.
     static const std::map<std::string, Song, std::less<>> table{
         {"menu",
-         {84.0, {{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62}}, 2, false, false, 0.5f}},
+         {84.0, {{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62}}, 2, false, false, 0.85f}},
         {"arcade",
          {112.0,
           {{48, 52, 55},
@@ -155,9 +157,9 @@ const std::map<std::string, Song, std::less<>>& songs() {
           4,
           true,
           true,
-          0.55f}},
+          0.9f}},
         {"creative",
-         {96.0, {{50, 53, 57}, {46, 50, 53}, {53, 57, 60}, {48, 52, 55}}, 2, true, false, 0.5f}},
+         {96.0, {{50, 53, 57}, {46, 50, 53}, {53, 57, 60}, {48, 52, 55}}, 2, true, false, 0.85f}},
     };
     return table;
 }

@@ -66,11 +66,17 @@ Samples coin() {
     return s;
 }
 
-// A booming thump and a crackle of noise; the variants differ in size.
+// A booming thump and a crackle of noise; the variants differ in size. They
+// peak a few dB over the other effects and the music, not far above them: a
+// fight sets off many at once, and the music must still be heard beside them.
+constexpr float kExplosionNoise = 0.3f;
+constexpr float kExplosionThump = 0.38f;
+
 Samples explosion(double length, double thumpHz, std::uint32_t seed) {
-    Samples s = synth::noise(length, 0.55f, seed);
+    Samples s = synth::noise(length, kExplosionNoise, seed);
     synth::applyDecay(s, length / 4.0);
-    Samples thump = synth::sweep(Waveform::Sine, thumpHz, thumpHz / 3.0, length * 0.6, 0.7f);
+    Samples thump =
+        synth::sweep(Waveform::Sine, thumpHz, thumpHz / 3.0, length * 0.6, kExplosionThump);
     synth::applyDecay(thump, length / 5.0);
     synth::mixInto(s, thump);
     return s;

@@ -12,4 +12,17 @@ void PowerKey::update() {
     player->specialmove();
 }
 
+std::string PowerKey::hintFor(platform::InputDevice device) const {
+    switch (device) {
+        case platform::InputDevice::Keys:
+            return key;
+        case platform::InputDevice::Pad:
+            // "Pad 1 A": the button is the last word.
+            return padKey.substr(padKey.find_last_of(' ') + 1);
+        case platform::InputDevice::Pointer:
+            break;
+    }
+    return {};
+}
+
 }  // namespace player

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
+#include "platform/input/Input.h"
 #include "player/Playercontroller.h"
 
 namespace player {
@@ -20,6 +21,11 @@ class PowerKey : public platform::Behaviour {
     platform::Ref<Playercontroller> player;
 
     void update() override;
+
+    // What to call the move's key for a player on `device`: the key's own
+    // name, or the pad's button without its pad ("A"); empty for a pointer,
+    // which has the power button instead.
+    std::string hintFor(platform::InputDevice device) const;
 };
 
 }  // namespace player

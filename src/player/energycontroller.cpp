@@ -3,7 +3,9 @@
 #include "enemies/Planephysics.h"
 #include "platform/core/Description.h"
 #include "platform/core/GameObject.h"
+#include "platform/engine/Engine.h"
 #include "player/Playercontroller.h"
+#include "player/PowerKey.h"
 
 namespace player {
 
@@ -44,10 +46,19 @@ void energycontroller::update() {
         }
     }
     if (slider) slider->setValue(value);
+    showMoveHint();
     if (plane) {
         const platform::Vec3 p = plane->transform().position();
         gameObject().transform().setPosition(platform::Vec3{p.x, p.y - Yoffset, p.z});
     }
+}
+
+void energycontroller::showMoveHint() {
+    if (!movehint) return;
+    const PowerKey* key = powerKey_.on(plane.get());
+    const std::string hint = key ? key->hintFor(engine().input().lastDevice()) : std::string();
+    movehint->setActive(!hint.empty());
+    if (movehinttext) movehinttext->text = hint;
 }
 
 void energycontroller::followPlane(platform::GameObject& enemy, enemies::PlaneVariant variant) {
@@ -61,6 +72,7 @@ void energycontroller::describe(platform::Description& out) const {
     out.field("Yoffset", Yoffset);
     out.field("valuesource", valuesource);
     out.field("plane", plane.get());
+    out.field("movehint", movehinttext ? movehinttext->text : std::string());
 }
 
 }  // namespace player

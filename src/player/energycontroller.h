@@ -1,6 +1,8 @@
 // A bar that follows a plane and shows its health or energy: source 1 the
 // player's health, 2 its energy, 3 and 4 an enemy plane's health (red and
-// blue variants have different full values).
+// blue variants have different full values). The player's energy bar may carry
+// a hint beside it naming the key or pad button that fires the move, shown
+// only while the player plays with the keys or a pad.
 #pragma once
 
 #include "enemies/HealthBar.h"
@@ -8,6 +10,7 @@
 #include "platform/core/Partner.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 namespace enemies {
 class Planephysics;
@@ -16,6 +19,7 @@ class Planephysics;
 namespace player {
 
 class Playercontroller;
+class PowerKey;
 
 class energycontroller : public platform::Behaviour, public enemies::HealthBar {
   public:
@@ -27,6 +31,11 @@ class energycontroller : public platform::Behaviour, public enemies::HealthBar {
     float value = 1.0f;
     float Yoffset = 0.0f;
     int valuesource = 0;
+    // The move's key, named by the PowerKey on `plane` in `movehinttext`
+    // inside `movehint`; the hint is hidden while the player last used a
+    // pointer, or when the plane has no PowerKey.
+    platform::Ref<platform::GameObject> movehint;
+    platform::Ref<platform::Text> movehinttext;
 
     void start() override;
     void update() override;
@@ -37,7 +46,10 @@ class energycontroller : public platform::Behaviour, public enemies::HealthBar {
     void followPlane(platform::GameObject& enemy, enemies::PlaneVariant variant) override;
 
   private:
+    void showMoveHint();
+
     platform::Partner<Playercontroller> player_;
+    platform::Partner<PowerKey> powerKey_;
     platform::Partner<enemies::Planephysics> enemy_;
 };
 

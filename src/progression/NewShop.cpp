@@ -284,6 +284,7 @@ void NewShop::ItemUpdate(int i, int SNum) {
 
     plane.Skin = skin.Name;
     parts->name->TextId = skin.Name;
+    showMoveLine(*parts, plane.Name);
     plane.Image = skin.Image;
     parts->picture->picture = skin.Image;
     plane.Price = skin.Price;

@@ -35,6 +35,7 @@ class NewShop : public platform::Behaviour {
     static constexpr std::string_view kCoinIcon = card::kCoinIcon;
     static constexpr std::string_view kSelectedFrame = card::kSelectedFrame;
     static constexpr std::string_view kPicture = card::kPicture;
+    static constexpr std::string_view kMoveLine = card::kMoveLine;
     static constexpr std::string_view kNextSkinButton = "NextSkin";
     static constexpr std::string_view kPreviousSkinButton = "PreviousSkin";
     static constexpr std::string_view kNoCoinsTrigger = card::kNoCoinsTrigger;

@@ -14,6 +14,7 @@ using platform::Vec2;
 
 void NoCoinsFlash::start() {
     if (target) restPosition_ = target->anchoredPosition;
+    if (message) message->setActive(false);
 }
 
 void NoCoinsFlash::update() {
@@ -22,10 +23,12 @@ void NoCoinsFlash::update() {
         animator->resetTrigger(trigger);
         elapsed_ = 0.0f;
         playing_ = true;
+        if (message) message->setActive(true);
     }
     if (!playing_) return;
     // Real time: the menu may be left at any time scale.
     elapsed_ += time().unscaledDeltaTime;
+    if (message && elapsed_ >= messageSeconds) message->setActive(false);
     const float t = seconds > 0.0f ? std::min(elapsed_ / seconds, 1.0f) : 1.0f;
     const float swing = std::sin(2.0f * std::numbers::pi_v<float> * shakes * t);
     if (target) {
@@ -34,7 +37,7 @@ void NoCoinsFlash::update() {
     if (text) text->color = Color::lerp(flashColor, restColor, t);
     if (t >= 1.0f) {
         if (target) target->anchoredPosition = restPosition_;
-        playing_ = false;
+        playing_ = elapsed_ < messageSeconds;
     }
 }
 

@@ -204,6 +204,7 @@ void Shop::show(int t) {
 
     parts->picture->picture = item.Image;
     parts->name->TextId = item.Skin;
+    showMoveLine(*parts, item.Name);
     const bool inUse = item.isPurchased && item.isSelected;
     parts->frame->gameObject().setActive(inUse);
     parts->left->gameObject().setActive(inUse);

@@ -35,6 +35,7 @@ class Shop : public platform::Behaviour {
     static constexpr std::string_view kCoinIcon = card::kCoinIcon;
     static constexpr std::string_view kSelectedFrame = card::kSelectedFrame;
     static constexpr std::string_view kPicture = card::kPicture;
+    static constexpr std::string_view kMoveLine = card::kMoveLine;
     static constexpr std::string_view kLeftSkinButton = "LeftSkin";
     static constexpr std::string_view kRightSkinButton = "RightSkin";
     static constexpr std::string_view kNoCoinsTrigger = card::kNoCoinsTrigger;

@@ -1,5 +1,9 @@
 #include "progression/ShopCard.h"
 
+#include <string>
+
+#include "progression/MoveLines.h"
+
 namespace progression {
 
 namespace {
@@ -26,6 +30,10 @@ void showPurchaseState(const ShopCardParts& parts, bool owned, bool inUse,
     }
 }
 
+void showMoveLine(const ShopCardParts& parts, std::string_view plane) {
+    parts.move->TextId = std::string(moveLineIdOfPlane(plane));
+}
+
 std::optional<ShopCardParts> findShopCardParts(const platform::GameObject& entry,
                                                std::string_view leftButton,
                                                std::string_view rightButton) {
@@ -43,10 +51,11 @@ std::optional<ShopCardParts> findShopCardParts(const platform::GameObject& entry
     p.coin = cardPart<UiImage>(entry, card::kCoinIcon);
     p.frame = cardPart<UiImage>(entry, card::kSelectedFrame);
     p.picture = cardPart<UiImage>(entry, card::kPicture);
+    p.move = cardPart<I18nTextTranslator>(entry, card::kMoveLine);
     p.left = cardPart<Button>(entry, leftButton);
     p.right = cardPart<Button>(entry, rightButton);
     const bool complete = p.name && p.price && p.buy && p.buyImage && p.buyLabel && p.coin &&
-                          p.frame && p.picture && p.left && p.right;
+                          p.frame && p.picture && p.move && p.left && p.right;
     return complete ? std::optional<ShopCardParts>(p) : std::nullopt;
 }
 

@@ -21,6 +21,8 @@ inline constexpr std::string_view kBuyButton = "BuyButton";
 inline constexpr std::string_view kCoinIcon = "Coin";
 inline constexpr std::string_view kSelectedFrame = "SelectedFrame";
 inline constexpr std::string_view kPicture = "Picture";
+// One line on what the plane's special move does.
+inline constexpr std::string_view kMoveLine = "MoveLine";
 inline constexpr std::string_view kNoCoinsTrigger = "NoCoins";
 }  // namespace card
 
@@ -42,6 +44,7 @@ struct ShopCardParts {
     platform::UiImage* coin = nullptr;
     platform::UiImage* frame = nullptr;
     platform::UiImage* picture = nullptr;
+    localization::I18nTextTranslator* move = nullptr;
     platform::Button* left = nullptr;
     platform::Button* right = nullptr;
 };
@@ -57,6 +60,10 @@ struct CardColours {
 // while it is for sale, and the buy button as "Buy", "Choose" or "Selected".
 void showPurchaseState(const ShopCardParts& parts, bool owned, bool inUse,
                        const CardColours& colours);
+
+// Shows the line on the special move of the plane named `plane`; a plane the
+// catalogue does not know gets an empty line.
+void showMoveLine(const ShopCardParts& parts, std::string_view plane);
 
 // Every part of the card `entry`, its skin buttons named `leftButton` and
 // `rightButton`; nothing when any part is missing.

@@ -106,7 +106,7 @@ void buildPlane(GameObject& root, const Variant& variant, const TemplateRef& bar
         order::kEnemyPlane;
     auto& animator = root.addComponent<Animator>();
     animator.setController(headingAnimation(names::enemy(variant.colour)));
-    root.addComponent<AudioSource>();
+    root.addComponent<AudioSource>().panByPosition = true;
     auto& plane = root.addComponent<enemies::Planephysics>();
     plane.damage = variant.damage;
     plane.health = variant.health;

@@ -50,6 +50,7 @@ void bang(GameObject& root, ClipRef clip, float volume) {
     source.clip = std::move(clip);
     source.volume = volume;
     source.playOnAwake = true;
+    source.panByPosition = true;
     auto& level = root.addComponent<player::Audiocontroller>();
     level.audioSource = source;
     level.defaultVolume = arcade::kEffectsVolume * volume;

@@ -46,12 +46,16 @@ constexpr float kCardGap = 14.0f;
 constexpr float kRowPadding = 8.0f;
 
 // A card, measured from its bottom centre in fractions of the fitter's cell,
-// so it keeps its shape whatever size the fitter gives it.
+// so it keeps its shape whatever size the fitter gives it. The browse buttons
+// sit beside the picture's box with a gap, so they never cover the plane.
 constexpr Vec2 kNameSize{0.96f, 0.14f};
 constexpr float kNameFont = 17.0f;
-constexpr Vec2 kPictureSize{0.66f, 0.36f};
+constexpr Vec2 kMoveSize{0.96f, 0.1f};
+constexpr float kMoveY = 0.76f;
+constexpr float kMoveFont = 12.0f;
+constexpr Vec2 kPictureSize{0.52f, 0.28f};
 constexpr float kPictureY = 0.44f;
-constexpr Vec2 kFrameSize{0.9f, 0.42f};
+constexpr Vec2 kFrameSize{0.9f, 0.34f};
 constexpr float kFrameY = 0.41f;
 constexpr float kFrameWidth = 3.0f;
 constexpr Vec2 kPriceSize{0.44f, 0.13f};
@@ -63,8 +67,8 @@ constexpr float kCoinX = -0.14f;
 constexpr Vec2 kBuySize{0.9f, 0.2f};
 constexpr float kBuyY = 0.04f;
 constexpr float kBuyFont = 17.0f;
-constexpr Vec2 kBrowseSize{0.16f, 0.2f};
-constexpr float kBrowseY = 0.52f;
+constexpr Vec2 kBrowseSize{0.14f, 0.2f};
+constexpr float kBrowseY = 0.58f;
 constexpr float kBrowseFont = 24.0f;
 
 constexpr Color kCardColor = palette::skyHigh;
@@ -94,6 +98,9 @@ void buildEntry(GameObject& root) {
     translatedLabel(scene, root, std::string(Shop::kNameLabel),
                     onCard({0.5f, 1.0f - kNameSize.y * 0.5f}, kNameSize), "?", kNameFont,
                     palette::cream);
+    translatedLabel(scene, root, std::string(Shop::kMoveLine),
+                    onCard(fromBottom(0.0f, kMoveY, kMoveSize), kMoveSize), {}, kMoveFont,
+                    palette::cloud);
     GameObject& frame = image(scene, root, std::string(Shop::kSelectedFrame),
                               onCard(fromBottom(0.0f, kFrameY, kFrameSize), kFrameSize),
                               std::string(art::names::panel), palette::sun)

@@ -48,8 +48,9 @@ namespace {
 // far above the centre, so the strip never covers their lower edge.
 constexpr Vec2 kPanelSize{560.0f, 380.0f};
 constexpr float kPanelLift = 16.0f;
-// The shop's row of plane cards wants most of the screen.
-constexpr Vec2 kShopPanelSize{720.0f, 420.0f};
+// The shop's row of plane cards wants most of the screen: 40 units short of
+// each side (720 wide at 16:9, more cards in view on a wider screen).
+constexpr Placement kShopPanel{{0.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {}, {-80.0f, 420.0f}};
 constexpr Vec2 kRowLabelSize{180.0f, 50.0f};
 constexpr float kRowLabelX = -150.0f;
 constexpr float kRowControlX = 90.0f;
@@ -84,14 +85,15 @@ void buildBackdrop(Scene& scene) {
 // pointer, a panel with its title, and a back button that returns to the menu.
 GameObject& modalPanel(Scene& scene, GameObject& canvas, GameObject& mainPanel,
                        menus::MenuController& record, const std::string& name,
-                       const std::string& titleId, Vec2 size = kPanelSize,
-                       float lift = kPanelLift) {
+                       const std::string& titleId,
+                       const Placement& placement = Placement::at({0.5f, 0.5f}, {0.0f, kPanelLift},
+                                                                  kPanelSize)) {
     GameObject& page = widget(scene, canvas, name, Placement::fill());
     image(scene, page, "Dim", Placement::fill(), "white", palette::ink.withAlpha(0.45f))
         .gameObject()
         .addComponent<PointerBlocker>();
-    auto& panel = image(scene, page, "Panel", Placement::at({0.5f, 0.5f}, {0.0f, lift}, size),
-                        "ui/panel", palette::night.withAlpha(0.92f));
+    auto& panel =
+        image(scene, page, "Panel", placement, "ui/panel", palette::night.withAlpha(0.92f));
     translatedLabel(scene, panel.gameObject(), "Title",
                     Placement::at({0.5f, 1.0f}, {0.0f, -40.0f}, {400.0f, 60.0f}), titleId, 40.0f,
                     palette::cream);
@@ -230,8 +232,7 @@ void buildMenuScene(Scene& scene) {
     buildSettings(scene, settingsPanel);
     GameObject& creditsPanel = modalPanel(scene, canvas, main, record, "CreditsPage", "Credits");
     GameObject& giftPanel = modalPanel(scene, canvas, main, record, "GiftPage", "Free gift");
-    GameObject& shopPanel =
-        modalPanel(scene, canvas, main, record, "ShopPage", "Shop", kShopPanelSize, 0.0f);
+    GameObject& shopPanel = modalPanel(scene, canvas, main, record, "ShopPage", "Shop", kShopPanel);
     const Ref<progression::NewShop> shop(
         *buildShopPanel(scene, shopPanel).getComponent<progression::NewShop>());
     buildPlanePicker(scene, main, shop);

@@ -100,6 +100,7 @@ TemplateRef missileTemplate() {
         root.addComponent<SpriteRenderer>(std::string(names::missile), kMissileSize).sortingOrder =
             order::kMissile;
         auto& sound = root.addComponent<AudioSource>();
+        sound.panByPosition = true;
         auto& volume = root.addComponent<player::Audiocontroller>();
         volume.audioSource = sound;
         volume.defaultVolume = arcade::kEffectsVolume;

@@ -1,7 +1,5 @@
 #include "scenes/PlayerHud.h"
 
-#include "player/StickOpacity.h"
-
 #include "art/ArtNames.h"
 #include "art/Palette.h"
 #include "platform/ui/Canvas.h"
@@ -23,6 +21,19 @@ namespace {
 // 100 × 10 canvas units at 0.012 world units each: 1.2 × 0.12 under the plane.
 constexpr Vec2 kBarCanvasSize{100.0f, 10.0f};
 constexpr float kBarUnitsPerUnit = 0.012f;
+// The energy bar's move-key hint: a small key cap just right of the bar, wide
+// enough for "Return" and dark under light text, so it reads on any sky.
+constexpr int kEnergySource = 2;
+constexpr Vec2 kHintSize{96.0f, 34.0f};
+constexpr float kHintGap = 6.0f;
+constexpr float kHintFont = 26.0f;
+constexpr float kHintCapAlpha = 0.6f;
+// The stick makes way for a plane that comes within about a plane's length
+// of its ring, fading over as much again, down to a trace that still shows
+// where it is.
+constexpr float kStickClearance = 30.0f;
+constexpr float kStickFadeBand = 30.0f;
+constexpr float kStickOverPlaneShare = 0.15f;
 }  // namespace
 
 GameObject& planeBar(Scene& scene, const std::string& name, GameObject& plane, int source,
@@ -42,6 +53,16 @@ GameObject& planeBar(Scene& scene, const std::string& name, GameObject& plane, i
     follow.plane = plane;
     follow.valuesource = source;
     follow.Yoffset = offset;
+    if (source == kEnergySource) {
+        UiImage& cap =
+            image(scene, bar, "MoveHint",
+                  {{1.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 0.5f}, {kHintGap, 0.0f}, kHintSize},
+                  std::string(art::names::panel), palette::ink.withAlpha(kHintCapAlpha));
+        follow.movehinttext = label(scene, cap.gameObject(), "Key", Placement::fill(), {},
+                                    kHintFont, TextAlignment::MiddleCentre, palette::cream);
+        cap.gameObject().setActive(false);
+        follow.movehint = cap.gameObject();
+    }
     return bar;
 }
 
@@ -51,24 +72,33 @@ FloatingJoystick& floatingStick(Scene& scene, GameObject& parent, const std::str
     auto& stick = zone.addComponent<FloatingJoystick>();
     stick.player = player;
     stick.backgroundAtRest = look.shown;
+    // The knob travels to the drawn ring's edge at a full push.
+    stick.handleRange = kStickDrawnShare;
     const Color tint{1.0f, 1.0f, 1.0f, look.alpha};
-    auto& ring = image(
+    GameObject& steering = widget(
         scene, zone, "Background",
         Placement{
-            {0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}, look.rest, {look.ringSize, look.ringSize}},
-        "ui/joystick ring", tint);
-    auto& knob = image(scene, ring.gameObject(), "Handle",
-                       Placement::at({0.5f, 0.5f}, {}, {look.knobSize, look.knobSize}),
-                       "ui/joystick knob", tint);
+            {0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}, look.rest, {look.ringSize, look.ringSize}});
+    const float drawn = look.ringSize * kStickDrawnShare;
+    auto& ring = image(scene, steering, "Ring", Placement::at({0.5f, 0.5f}, {}, {drawn, drawn}),
+                       "ui/joystick ring", tint);
+    const float knobDrawn = look.knobSize * kStickDrawnShare;
+    auto& knob =
+        image(scene, steering, "Handle", Placement::at({0.5f, 0.5f}, {}, {knobDrawn, knobDrawn}),
+              "ui/joystick knob", tint);
     // The sticks live on a canvas 800 units across; they keep the size they
     // have at 16:9 under the thumb on wider screens.
-    ring.gameObject().addComponent<FittedSize>().size = {look.ringSize, look.ringSize};
-    knob.gameObject().addComponent<FittedSize>().size = {look.knobSize, look.knobSize};
-    stick.background = ring.gameObject().getComponent<RectTransform>();
+    steering.addComponent<FittedSize>().size = {look.ringSize, look.ringSize};
+    ring.gameObject().addComponent<FittedSize>().size = {drawn, drawn};
+    knob.gameObject().addComponent<FittedSize>().size = {knobDrawn, knobDrawn};
+    stick.background = steering.getComponent<RectTransform>();
     stick.handle = knob.gameObject().getComponent<RectTransform>();
     auto& opacity = zone.addComponent<player::StickOpacity>();
     opacity.ring = ring;
     opacity.knob = knob;
+    opacity.clearance = kStickClearance;
+    opacity.fadeBand = kStickFadeBand;
+    opacity.overPlaneShare = kStickOverPlaneShare;
     return stick;
 }
 

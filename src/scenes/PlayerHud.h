@@ -22,17 +22,25 @@ platform::GameObject& planeBar(platform::Scene& scene, const std::string& name,
                                platform::Color colour);
 
 // How a floating stick looks where it rests: "Arcade"'s by default, hidden
-// until a finger lands.
+// until a finger lands. `ringSize` is the area a finger steers in (a push to
+// its edge reads 1); the stick is drawn smaller than that, at kStickDrawnShare.
 struct StickLook {
     platform::Vec2 rest{200.0f, 160.0f};  // from the area's bottom left, canvas units
     float ringSize = arcade::kJoystickSize;
     float knobSize = arcade::kJoystickKnobSize;
-    float alpha = 1.0f;
+    // Light enough to see the sky through, solid enough to find.
+    float alpha = 0.6f;
     platform::FloatingJoystick::BackgroundAtRest shown =
         platform::FloatingJoystick::BackgroundAtRest::Hidden;
 };
 
+// The share of its steering area the stick is drawn at: a smaller stick covers
+// less sky, and the finger is over the knob's side of it anyway.
+inline constexpr float kStickDrawnShare = 0.6f;
+
 // A floating stick for `player` that wakes wherever a finger lands in `area`.
+// Its "Background" is the steering area, with the drawn "Ring" and knob
+// ("Handle") inside; it fades away from the scene's player planes.
 platform::FloatingJoystick& floatingStick(platform::Scene& scene, platform::GameObject& parent,
                                           const std::string& name, const Placement& area,
                                           int player, const StickLook& look = {});

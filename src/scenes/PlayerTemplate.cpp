@@ -66,6 +66,7 @@ player::Playercontroller& buildPlayer(Scene& scene, Vec2 position, const PlayerF
     sprite.sortingOrder = order::kPlane;
     auto& animator = plane.addComponent<Animator>();
     auto& sound = plane.addComponent<AudioSource>();
+    sound.panByPosition = true;
     auto& volume = plane.addComponent<player::Audiocontroller>();
     volume.audioSource = sound;
     volume.defaultVolume = kEffectsVolume;

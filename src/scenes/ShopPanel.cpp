@@ -25,36 +25,42 @@ using progression::NewShop;
 namespace {
 
 // The row of cards fills the band between the page's title (its top 100
-// units) and its Back button (its bottom 84 units).
+// units) and its Back button (its bottom 84 units), 30 units in from the
+// panel's sides: 660 wide in a 720-wide panel, wider in a wider one.
 constexpr Vec2 kViewportSize{660.0f, 212.0f};
+constexpr float kViewportInset = 30.0f;
 constexpr float kViewportY = -8.0f;
 constexpr Vec2 kCardSize{150.0f, 202.0f};
 constexpr float kCardGap = 12.0f;
 constexpr float kRowPadding = 5.0f;
 
-// A card, measured from its bottom centre (its name from its top, its browse
-// buttons from its sides).
+// A card, measured from its bottom centre (its name and move line from its
+// top, its browse buttons from its sides). The browse buttons sit beside the
+// picture's box with a gap, so they never cover the plane.
 constexpr Vec2 kNameSize{144.0f, 26.0f};
 constexpr float kNameFromTop = -4.0f;
 constexpr float kNameFont = 19.0f;
+constexpr Vec2 kMoveSize{144.0f, 18.0f};
+constexpr float kMoveFromTop = -30.0f;
+constexpr float kMoveFont = 13.0f;
 constexpr Vec2 kBuySize{138.0f, 38.0f};
-constexpr float kBuyY = 10.0f;
+constexpr float kBuyY = 8.0f;
 constexpr float kBuyFont = 18.0f;
-constexpr float kPriceRowY = 54.0f;
-constexpr Vec2 kPriceSize{64.0f, 26.0f};
+constexpr float kPriceRowY = 50.0f;
+constexpr Vec2 kPriceSize{64.0f, 24.0f};
 constexpr float kPriceX = 26.0f;
 constexpr float kPriceFont = 21.0f;
 constexpr Vec2 kCoinSize{22.0f, 22.0f};
 constexpr float kCoinX = -20.0f;
-constexpr Vec2 kFrameSize{136.0f, 84.0f};
-constexpr float kFrameY = 84.0f;
+constexpr Vec2 kFrameSize{136.0f, 76.0f};
+constexpr float kFrameY = 76.0f;
 constexpr float kFrameWidth = 3.0f;
-constexpr Vec2 kPictureSize{92.0f, 76.0f};
-constexpr float kPictureY = 88.0f;
-constexpr Vec2 kBrowseSize{24.0f, 44.0f};
-constexpr float kBrowseY = 104.0f;
-constexpr float kBrowseInset = 4.0f;
-constexpr float kBrowseFont = 30.0f;
+constexpr Vec2 kPictureSize{84.0f, 68.0f};
+constexpr float kPictureY = 80.0f;
+constexpr Vec2 kBrowseSize{22.0f, 40.0f};
+constexpr float kBrowseY = 94.0f;
+constexpr float kBrowseInset = 3.0f;
+constexpr float kBrowseFont = 28.0f;
 
 constexpr Color kCardColor = palette::skyHigh;
 constexpr Color kBuyColor = palette::sun;
@@ -74,6 +80,15 @@ constexpr float kNoCoinsSeconds = 0.5f;
 constexpr float kNoCoinsSwing = 10.0f;
 constexpr float kNoCoinsShakes = 4.0f;
 constexpr Color kNoCoinsColor = palette::threatRed;
+// The line that says why, right under the read-out: long enough to read twice,
+// and wide enough for the English text at this size.
+constexpr std::string_view kNoCoinsText = "Not enough money";
+constexpr float kNoCoinsMessageSeconds = 2.0f;
+constexpr Vec2 kNoCoinsMessageSize{300.0f, 28.0f};
+constexpr float kNoCoinsMessageGap = 0.0f;
+constexpr float kNoCoinsMessageFont = 20.0f;
+// Lighter than the flash, so it reads on the dark panel.
+constexpr Color kNoCoinsMessageColor = palette::coral;
 
 Placement fromBottom(Vec2 position, Vec2 size) {
     return Placement::at({0.5f, 0.0f}, position, size);
@@ -90,6 +105,9 @@ void buildShopEntry(GameObject& root) {
     translatedLabel(scene, root, std::string(NewShop::kNameLabel),
                     Placement::at({0.5f, 1.0f}, {0.0f, kNameFromTop}, kNameSize), "?", kNameFont,
                     palette::cream);
+    translatedLabel(scene, root, std::string(NewShop::kMoveLine),
+                    Placement::at({0.5f, 1.0f}, {0.0f, kMoveFromTop}, kMoveSize), {}, kMoveFont,
+                    palette::cloud);
     label(scene, root, std::string(NewShop::kPriceText),
           fromBottom({kPriceX, kPriceRowY}, kPriceSize), "0", kPriceFont, TextAlignment::MiddleLeft,
           palette::sun);
@@ -140,8 +158,19 @@ GameObject& buildShopWallet(Scene& scene, GameObject& parent, Vec2 fromTopRight)
                         Placement::at({0.0f, 0.5f}, {kWalletMoneyX, 0.0f}, kWalletMoneySize), "0",
                         kWalletFont, TextAlignment::MiddleLeft, palette::sun);
     money.gameObject().addComponent<scoring::coinindicator>().text = money;
+    Text& message =
+        translatedLabel(scene, wallet, "NotEnoughMoney",
+                        {{1.0f, 0.0f},
+                         {1.0f, 0.0f},
+                         {1.0f, 1.0f},
+                         {0.0f, -kNoCoinsMessageGap},
+                         kNoCoinsMessageSize},
+                        std::string(kNoCoinsText), kNoCoinsMessageFont, kNoCoinsMessageColor);
+    message.alignment = TextAlignment::MiddleRight;
     auto& noCoins = wallet.addComponent<Animator>();
     auto& flash = wallet.addComponent<progression::NoCoinsFlash>();
+    flash.message = message.gameObject();
+    flash.messageSeconds = kNoCoinsMessageSeconds;
     flash.animator = noCoins;
     flash.target = wallet.getComponent<RectTransform>();
     flash.text = money;
@@ -157,7 +186,11 @@ GameObject& buildShopPanel(Scene& scene, GameObject& panel) {
     GameObject& wallet = buildShopWallet(scene, panel, kWalletPosition);
 
     auto& viewport = image(scene, panel, "ShopScrollView",
-                           Placement::at({0.5f, 0.5f}, {0.0f, kViewportY}, kViewportSize),
+                           Placement{{0.0f, 0.5f},
+                                     {1.0f, 0.5f},
+                                     {0.5f, 0.5f},
+                                     {0.0f, kViewportY},
+                                     {-2.0f * kViewportInset, kViewportSize.y}},
                            std::string(PictureLibrary::white), palette::ink.withAlpha(0.35f));
     auto& scroll = viewport.gameObject().addComponent<ScrollView>();
     scroll.horizontal = true;

@@ -3,6 +3,8 @@
 // "NoCoins" shake, and the NewShop behaviour that fills and drives the cards.
 #pragma once
 
+#include <string_view>
+
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -11,6 +13,9 @@ class Scene;
 }  // namespace platform
 
 namespace scenes {
+
+// The line under a shop's coin read-out that says a buy could not be paid for.
+inline constexpr std::string_view kNoCoinsMessage = "NotEnoughMoney";
 
 // Returns the object carrying the NewShop behaviour. It sits at the scene's
 // root, not in the panel, so the shop lays out the store and takes the event

@@ -1,11 +1,13 @@
 // Controls and the power button in the real "Arcade" scene.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/engine/Engine.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "player/ArcadeFixture.h"
 #include "player/joystickposition.h"
 #include "shared/PrefKeys.h"
@@ -208,5 +210,51 @@ TEST(Controls, TheFlightHintGreetsANewPlayerUntilTheFirstSteer) {
         world.engine.input().setHeldStick(1, {});
         world.frames(2);
         EXPECT_EQ(world.scene().find("HintBack"), nullptr);
+    }
+}
+
+TEST(Controls, TheMoveKeyHintBesideTheEnergyBarShowsOnlyForKeyAndPadPlayers) {
+    Arcade arcade;
+    arcade.frames(2);
+    GameObject& bar = arcade.object("EnergyBar");
+    GameObject& hint = arcade.object("MoveHint");
+    ASSERT_EQ(hint.parent(), &bar);
+    const auto shownKey = [&hint]() -> std::string {
+        if (!hint.activeInHierarchy()) return {};
+        return hint.getComponentInChildren<Text>()->text;
+    };
+    EXPECT_EQ(shownKey(), "") << "a new player is taken for a finger on the screen";
+
+    // Each step is one frame of input; what the hint says after it.
+    struct Step {
+        const char* what;
+        std::function<void(Arcade&)> use;
+        const char* key;
+    };
+    const Vec2 corner{120.0f, 90.0f};
+    const Step steps[] = {
+        {"steering with the keys",
+         [](Arcade& a) {
+             a.stick({1.0f, 0.0f});
+         },
+         "Space"},
+        {"letting go of the keys", [](Arcade& a) { a.stick({}); }, "Space"},
+        {"a pad's button", [](Arcade& a) { a.keys.push_back("Pad 1 A"); }, "A"},
+        {"a finger lands",
+         [corner](Arcade& a) {
+             a.pointers.push_back({3, PointerEvent::Action::Down, corner});
+         },
+         ""},
+        {"the finger drags",
+         [corner](Arcade& a) {
+             a.pointers.push_back({3, PointerEvent::Action::Move, corner + Vec2{40.0f, 0.0f}});
+         },
+         ""},
+        {"the move key", [](Arcade& a) { a.keys.push_back("Space"); }, "Space"},
+    };
+    for (const Step& s : steps) {
+        s.use(arcade);
+        arcade.frames(1);
+        EXPECT_EQ(shownKey(), s.key) << s.what;
     }
 }

@@ -65,18 +65,19 @@ TEST(GameScreens, ThePauseSettingsPageSetsHowSolidTheStickIsDrawn) {
     // Shown full while nothing is stored, and showing it stores nothing.
     EXPECT_FLOAT_EQ(slider->value(), 1.0f);
     EXPECT_FALSE(shared::has(store, shared::keys::stickopacity));
-    const float ringAlpha = arcade.object("Background").getComponent<UiImage>()->color.a;
+    const float ringAlpha = arcade.object("Ring").getComponent<UiImage>()->color.a;
+    const float knobAlpha = arcade.object("Handle").getComponent<UiImage>()->color.a;
 
     slider->setValue(0.5f);
     arcade.frames(1);
     EXPECT_FLOAT_EQ(shared::read(store, shared::keys::stickopacity), 0.5f);
-    EXPECT_FLOAT_EQ(arcade.object("Background").getComponent<UiImage>()->color.a, ringAlpha * 0.5f);
-    EXPECT_FLOAT_EQ(arcade.object("Handle").getComponent<UiImage>()->color.a, 0.5f);
+    EXPECT_FLOAT_EQ(arcade.object("Ring").getComponent<UiImage>()->color.a, ringAlpha * 0.5f);
+    EXPECT_FLOAT_EQ(arcade.object("Handle").getComponent<UiImage>()->color.a, knobAlpha * 0.5f);
 
     // A stored value the slider cannot give is drawn at the faintest, never invisible.
     shared::write(store, shared::keys::stickopacity, 0.0f);
     arcade.frames(1);
-    EXPECT_FLOAT_EQ(arcade.object("Background").getComponent<UiImage>()->color.a,
+    EXPECT_FLOAT_EQ(arcade.object("Ring").getComponent<UiImage>()->color.a,
                     ringAlpha * player::StickOpacity::kFaintest);
 }
 

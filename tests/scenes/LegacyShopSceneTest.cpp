@@ -7,17 +7,22 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/NewShop.h"
 #include "progression/Shop.h"
 #include "scenes/LegacyShopScene.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/ShopPanel.h"
 #include "shared/PrefKeys.h"
 #include "shared/SceneNames.h"
 
@@ -77,6 +82,13 @@ struct Game {
         frames(1);
     }
     int price(int item) { return shop().ShopItemsList.at(static_cast<std::size_t>(item)).Price; }
+    // Shown or not.
+    GameObject& object(std::string_view name) {
+        for (const auto& o : engine.scene().objects()) {
+            if (o->name == name) return *o;
+        }
+        throw std::logic_error(std::string(name));
+    }
 };
 
 constexpr int kBoost = 0;
@@ -138,6 +150,38 @@ TEST(LegacyShopScene, BuyingNeedsThePriceAndLeavesThePlaneInUse) {
         EXPECT_EQ(read(game.store(), keys::Plane), "boost") << c.spare;
         EXPECT_EQ(game.caption(kBoost), "Selected") << c.spare;
         EXPECT_EQ(Log::contains(LogLevel::Info, "Not enough money!"), !bought) << c.spare;
+        game.frames(1);
+        GameObject& message = game.object(scenes::kNoCoinsMessage);
+        EXPECT_EQ(message.activeInHierarchy(), !bought) << c.spare;
+        if (!bought) {
+            EXPECT_EQ(message.getComponent<Text>()->text, "Not enough money!");
+        }
+    }
+}
+
+TEST(LegacyShopScene, CardsSayWhatTheMoveDoesAndKeepTheirArrowsOffThePlane) {
+    SaveFile file;
+    for (const platform::Screen screen :
+         {platform::Screen{1280, 720}, platform::Screen{1024, 768}, platform::Screen{2560, 1080}}) {
+        SCOPED_TRACE(screen.width);
+        Game game(file, shared::kLegacyShop);
+        game.engine.screen() = screen;
+        game.frames(2);
+        // The spike DX item flies the spike plane, so it fires the spike's move.
+        for (const auto& [item, line] :
+             {std::pair{kBoost, "Speed burst"}, std::pair{kSpike, "Ramming dash"},
+              std::pair{kPulse, "Blast ring"}, std::pair{kSpikeDX, "Ramming dash"}}) {
+            EXPECT_EQ(game.part(item, Shop::kMoveLine).getComponent<Text>()->text, line) << item;
+        }
+        const auto rect = [&game](std::string_view child) {
+            return game.part(kBoost, child).getComponent<RectTransform>()->rect();
+        };
+        ASSERT_TRUE(game.part(kBoost, Shop::kLeftSkinButton).activeInHierarchy());
+        const Rect picture = rect(Shop::kPicture);
+        for (std::string_view arrow : {Shop::kLeftSkinButton, Shop::kRightSkinButton}) {
+            const Rect r = rect(arrow);
+            EXPECT_TRUE(r.max.x <= picture.min.x || r.min.x >= picture.max.x) << arrow;
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -59,6 +61,13 @@ struct Menu {
         return *entry.child(child);
     }
     GameObject& object(const std::string& name) { return *world.scene().find(name); }
+    // Shown or not.
+    GameObject& anyObject(std::string_view name) {
+        for (const auto& o : world.scene().objects()) {
+            if (o->name == name) return *o;
+        }
+        throw std::logic_error(std::string(name));
+    }
     Rect rectOf(GameObject& o) { return o.getComponent<RectTransform>()->rect(); }
     std::string shownText(GameObject& o) { return o.getComponent<Text>()->text; }
     std::string caption(int plane) {
@@ -194,4 +203,77 @@ TEST(ShopPanel, TheSelectedCardIsFramedAndALockedPlaneIsASilhouette) {
     const Rect locked = menu.rectOf(menu.part(dragon, NewShop::kPicture));
     EXPECT_EQ(count(locked, bright), 0);
     EXPECT_GT(count(locked, black), 50);
+}
+
+TEST(ShopPanel, AFailedBuySaysNotEnoughMoneyLongEnoughToReadAndABuyThatPaysSaysNothing) {
+    struct Case {
+        int money;
+        bool refused;
+    };
+    for (const Case c : {Case{0, true}, Case{99, true}, Case{100, false}}) {
+        SCOPED_TRACE(c.money);
+        Menu menu;
+        write(menu.store(), keys::money, c.money);
+        menu.world.frames(2);
+        GameObject& message = menu.anyObject(scenes::kNoCoinsMessage);
+        EXPECT_FALSE(message.activeInHierarchy()) << "nothing to say before a buy";
+        ASSERT_EQ(menu.shop().ShopItemsList[1].Price, 100);
+
+        menu.tap(1, NewShop::kBuyButton);
+        menu.world.frames(1);
+        EXPECT_EQ(message.activeInHierarchy(), c.refused);
+        if (!c.refused) continue;
+        EXPECT_EQ(menu.shownText(message), "Not enough money!");
+        // Still there after the shake has settled, gone a little later.
+        menu.world.frames(60);
+        EXPECT_TRUE(message.activeInHierarchy());
+        menu.world.frames(90);
+        EXPECT_FALSE(message.activeInHierarchy());
+    }
+}
+
+TEST(ShopPanel, EveryCardSaysWhatItsPlanesMoveDoesInBothLanguages) {
+    struct Line {
+        std::string_view plane;
+        const char* en;
+        const char* zh;
+    };
+    const Line lines[] = {
+        {"boost", "Speed burst", "瞬間加速"},
+        {"spike", "Ramming dash", "衝刺撞擊"},
+        {"pulse", "Blast ring", "環形衝擊波"},
+        {"shotgun", "Five-shot spread", "五發散射"},
+        {"smokey", "Hide in smoke", "躲進煙霧"},
+        {"katana", "Spinning blades", "旋轉刀刃"},
+        {"zappy", "Chain lightning", "連鎖閃電"},
+        {shared::kIceDragon, "Freezes foes nearby", "冰凍附近敵機"},
+        {shared::kRedPhoenix, "Trail of fire", "火焰尾跡"},
+    };
+    Menu menu;
+    menu.world.frames(2);
+    ASSERT_EQ(std::size(lines), shared::planes().size()) << "a line for every plane";
+    for (const char* language : {"en", "zh"}) {
+        write(menu.store(), keys::language, language);
+        localization::I18n::LoadLanguage(menu.store());
+        menu.world.frames(1);
+        for (const Line& l : lines) {
+            const int plane = static_cast<int>(shared::planeIndex(l.plane).value());
+            EXPECT_EQ(menu.shownText(menu.part(plane, NewShop::kMoveLine)),
+                      std::string(language) == "en" ? l.en : l.zh)
+                << l.plane << " in " << language;
+        }
+    }
+}
+
+TEST(ShopPanel, TheSkinArrowsStayClearOfThePlane) {
+    Menu menu;
+    menu.world.frames(2);
+    ASSERT_TRUE(menu.part(0, NewShop::kNextSkinButton).activeInHierarchy());
+    const Rect picture = menu.rectOf(menu.part(0, NewShop::kPicture));
+    for (std::string_view arrow : {NewShop::kNextSkinButton, NewShop::kPreviousSkinButton}) {
+        const Rect r = menu.rectOf(menu.part(0, arrow));
+        const bool apart = r.max.x <= picture.min.x || r.min.x >= picture.max.x ||
+                           r.max.y <= picture.min.y || r.min.y >= picture.max.y;
+        EXPECT_TRUE(apart) << arrow;
+    }
 }

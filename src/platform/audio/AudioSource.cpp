@@ -40,7 +40,12 @@ void AudioSource::play() {
         appliedVolume_ = volume;
         return;
     }
-    mixer.playOneShot(clip, 1.0f, pitch, {group_, std::clamp(volume, 0.0f, 1.0f)});
+    mixer.playOneShot(clip, 1.0f, pitch, {group_, std::clamp(volume, 0.0f, 1.0f)}, pan());
+}
+
+float AudioSource::pan() const {
+    if (!panByPosition) return 0.0f;
+    return services().get<AudioSystem>().panAt(gameObject().transform().position().x);
 }
 
 void AudioSource::stop() {
@@ -52,9 +57,9 @@ void AudioSource::stop() {
 
 void AudioSource::playOneShot(const ClipRef& oneShot, float volumeScale) {
     if (!oneShot) return;
-    services().get<AudioSystem>().mixer().playOneShot(oneShot, std::clamp(volumeScale, 0.0f, 1.0f),
-                                                      pitch,
-                                                      {group_, std::clamp(volume, 0.0f, 1.0f)});
+    services().get<AudioSystem>().mixer().playOneShot(
+        oneShot, std::clamp(volumeScale, 0.0f, 1.0f), pitch,
+        {group_, std::clamp(volume, 0.0f, 1.0f)}, pan());
 }
 
 void AudioSource::lateUpdate() {
@@ -70,6 +75,7 @@ void AudioSource::describe(Description& out) const {
     out.field("volume", volume);
     out.field("pitch", pitch);
     out.field("loop", loop);
+    out.field("panByPosition", panByPosition);
 }
 
 void AudioLowPassFilter::lateUpdate() {

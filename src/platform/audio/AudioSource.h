@@ -2,6 +2,8 @@
 // with `loop` set, plays its clip as the scene's music (one music track at a
 // time, muffled by an AudioLowPassFilter on the same object). Changing the
 // volume also changes what it is playing now. Its sounds stop with its object.
+// A source in the world can pan its one-shots by where its object is on
+// screen when each starts; the music is always centred.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +25,10 @@ class AudioSource : public Behaviour {
     float pitch = 1.0f;
     bool loop = false;
     bool playOnAwake = false;
+    // Pan each one-shot by its object's x relative to the middle of the
+    // screen (see AudioSystem::panAt). Off for sources that are not in the
+    // world, such as a counter on the canvas.
+    bool panByPosition = false;
 
     // Plays `clip` (music when `loop` is set).
     void play();
@@ -40,6 +46,9 @@ class AudioSource : public Behaviour {
     void onDetach() override;
 
   private:
+    // The pan for a one-shot starting now.
+    float pan() const;
+
     std::uint32_t group_ = 0;
     bool musicPlaying_ = false;
     float appliedVolume_ = -1.0f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -33,6 +34,19 @@ bool acceptVolume(float& volume, const char* what) {
     }
     volume = std::clamp(volume, 0.0f, 1.0f);
     return true;
+}
+
+struct PanGains {
+    float left;
+    float right;
+};
+
+// Equal power, scaled so that the centre keeps exactly the level an unpanned
+// sound always had: sqrt 2 times the cos and sin of a quarter turn spread over
+// -1..1, written as cos -/+ sin of the pan's share of an eighth turn.
+PanGains panGains(float pan) {
+    const float angle = std::clamp(pan, -1.0f, 1.0f) * std::numbers::pi_v<float> / 4.0f;
+    return {std::cos(angle) - std::sin(angle), std::cos(angle) + std::sin(angle)};
 }
 
 // Whether `v` has nothing more to play at its current position: past the end
@@ -69,7 +83,7 @@ Mixer::Voice& Mixer::freeOrOldestVoice() {
 }
 
 VoiceHandle Mixer::playOneShot(std::shared_ptr<const AudioClip> clip, float volume, float pitch,
-                               VoiceGroup group) {
+                               VoiceGroup group, float pan) {
     if (!clip) {
         Log::warning("Mixer: playOneShot without a clip; ignored");
         return {};
@@ -81,6 +95,11 @@ VoiceHandle Mixer::playOneShot(std::shared_ptr<const AudioClip> clip, float volu
     }
     if (!acceptVolume(volume, "playOneShot") || !acceptVolume(group.volume, "playOneShot group"))
         return {};
+    if (!std::isfinite(pan)) {
+        Log::warning("Mixer: pan of \"" + clip->name() + "\" must be a finite number; ignored");
+        return {};
+    }
+    const PanGains sides = panGains(pan);
     if (clip->frameCount() == 0) return {};
 
     // The clip this slot held last (if any) is released after the lock, here on
@@ -94,6 +113,8 @@ VoiceHandle Mixer::playOneShot(std::shared_ptr<const AudioClip> clip, float volu
     v.step = pitch;
     v.volume = volume;
     v.groupVolume = group.volume;
+    v.left = sides.left;
+    v.right = sides.right;
     v.gain = GainGlide(volume * group.volume);
     v.id = nextVoiceId_++;
     v.group = group.id;
@@ -231,7 +252,9 @@ void Mixer::renderVoice(Voice& v, int frames) {
         const float here = samples[index];
         const float after = index + 1 < length ? samples[index + 1] : 0.0f;
         const auto fraction = static_cast<float>(v.position - static_cast<double>(index));
-        bus_[i] += (here + (after - here) * fraction) * v.gain.next();
+        const float sample = (here + (after - here) * fraction) * v.gain.next();
+        leftBus_[i] += sample * v.left;
+        rightBus_[i] += sample * v.right;
         v.position += v.step;
     }
 }
@@ -294,20 +317,24 @@ void Mixer::renderBlock(float* out, int frames) {
         std::fill_n(out, static_cast<std::size_t>(frames) * kOutputChannels, 0.0f);
         return;
     }
-    std::fill_n(bus_.begin(), frames, 0.0f);
     std::fill_n(musicBus_.begin(), frames, 0.0f);
     if (music_.active) renderMusicDeck(music_, frames);
     if (outgoingMusic_.active) renderMusicDeck(outgoingMusic_, frames);
     // The filter runs even when no music plays so that its tail rings out.
     musicFilter_.process(musicBus_.data(), static_cast<std::size_t>(frames));
-    for (int i = 0; i < frames; ++i) bus_[i] += musicBus_[i] * musicVolume_.next();
+    // The music is centred: the same in both channels.
+    for (int i = 0; i < frames; ++i) {
+        const float music = musicBus_[i] * musicVolume_.next();
+        leftBus_[i] = music;
+        rightBus_[i] = music;
+    }
     for (Voice& v : voices_) {
         if (v.active) renderVoice(v, frames);
     }
     for (int i = 0; i < frames; ++i) {
-        const float sample = softLimit(bus_[i] * masterVolume_.next());
-        out[2 * i] = sample;
-        out[2 * i + 1] = sample;
+        const float master = masterVolume_.next();
+        out[2 * i] = softLimit(leftBus_[i] * master);
+        out[2 * i + 1] = softLimit(rightBus_[i] * master);
     }
 }
 

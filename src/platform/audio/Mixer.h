@@ -1,8 +1,8 @@
-// The game's software mixer: many one-shot voices (resampled for pitch) plus one
-// looping music track behind a low-pass filter, summed into stereo float at
-// kSampleRate. Control calls belong to the game thread; mix() may run at the same
-// time on the audio thread. One mutex guards the state; mix() holds it for one
-// render, during which it never allocates, logs or frees a clip (clips are only
+// The game's software mixer: many one-shot voices (resampled for pitch, each
+// panned where it was made) plus one looping music track behind a low-pass
+// filter, always centred, summed into stereo float at kSampleRate. Control calls belong to the game
+// thread; mix() may run at the same time on the audio thread. One mutex guards the state; mix()
+// holds it for one render, during which it never allocates, logs or frees a clip (clips are only
 // ever let go on the game thread).
 #pragma once
 
@@ -44,11 +44,14 @@ class Mixer {
 
     // Plays `clip` once. `pitch` scales speed and pitch together (0.5 plays an
     // octave lower for twice as long). Volumes are multipliers clamped to 0..1.
+    // `pan` places it from -1 (left) to 1 (right), clamped, with equal power:
+    // centred it plays at its level in both channels, as an unpanned sound
+    // does, and moving it to one side keeps left² + right² the same.
     // Returns an invalid handle, with a warning, for a missing clip, a
-    // non-finite volume or a pitch that is not a positive number; an empty clip
-    // plays nothing and also gives an invalid handle.
+    // non-finite volume or pan or a pitch that is not a positive number; an
+    // empty clip plays nothing and also gives an invalid handle.
     VoiceHandle playOneShot(std::shared_ptr<const AudioClip> clip, float volume = 1.0f,
-                            float pitch = 1.0f, VoiceGroup group = {});
+                            float pitch = 1.0f, VoiceGroup group = {}, float pan = 0.0f);
     // True while the voice is still sounding (not ended, stopped out or stolen).
     bool isPlaying(VoiceHandle voice) const;
     // Changes one voice's own volume; ignored for a voice that has ended.
@@ -97,6 +100,9 @@ class Mixer {
         double step = 1.0;
         float volume = 1.0f;
         float groupVolume = 1.0f;
+        // The pan's share of the voice's level in each channel.
+        float left = 1.0f;
+        float right = 1.0f;
         GainGlide gain;
         std::uint64_t id = 0;
         std::uint32_t group = 0;
@@ -134,7 +140,8 @@ class Mixer {
     // Frames the music filter still rings after the last music played; while
     // it is 0 and nothing plays, a block is plain silence and costs nothing.
     int filterTailFrames_ = 0;
-    std::array<float, kBlockFrames> bus_{};
+    std::array<float, kBlockFrames> leftBus_{};
+    std::array<float, kBlockFrames> rightBus_{};
     std::array<float, kBlockFrames> musicBus_{};
 };
 

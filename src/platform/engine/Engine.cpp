@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/device/Clock.h"
+#include "platform/render/Camera.h"
 
 namespace platform {
 
@@ -17,6 +18,12 @@ Engine::Engine() {
     services_.provide(screen_);
     services_.provide(keyboardFocus_);
     services_.provide(ads_);
+    // Panned effects hear from the middle of what the scene's camera shows.
+    audio_.setListenerSource([this]() -> std::optional<Listener> {
+        const Camera* camera = scene_ ? Camera::main(*scene_) : nullptr;
+        if (!camera || !camera->valid()) return std::nullopt;
+        return Listener{camera->centre().x, camera->halfWidth()};
+    });
 }
 
 Engine::~Engine() {

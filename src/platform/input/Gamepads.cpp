@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 
 namespace platform {
 
@@ -41,7 +42,7 @@ void Gamepads::handle(const SDL_Event& event) {
 }
 
 std::string Gamepads::buttonKey(int player, std::string_view button) {
-    return "Pad " + std::to_string(player) + " " + std::string(button);
+    return std::string(Input::kPadKeyPrefix) + std::to_string(player) + " " + std::string(button);
 }
 
 std::string Gamepads::buttonKey(const SDL_Event& event) const {

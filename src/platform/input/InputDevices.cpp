@@ -23,7 +23,11 @@ void InputDevices::writeFrame(Input& input, std::span<const Uint8> keyboard) {
     for (int player = 1; player <= Input::kPlayers; ++player) {
         const Vec2 pad = gamepads_.stick(player);
         const bool padMoved = pad.x != 0.0f || pad.y != 0.0f;
-        input.setHeldStick(player, padMoved ? pad : KeyboardSticks::read(player, keyboard));
+        if (padMoved) {
+            input.setHeldStick(player, pad, InputDevice::Pad);
+        } else {
+            input.setHeldStick(player, KeyboardSticks::read(player, keyboard), InputDevice::Keys);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/Synth.h"
@@ -234,6 +235,8 @@ TEST(MixerTest, RefusedCallsWarnAndPlayNothing) {
         {"negative pitch", [&](Mixer& m) { return m.playOneShot(clip, 1.0f, -1.0f); }},
         {"NaN pitch", [&](Mixer& m) { return m.playOneShot(clip, 1.0f, std::nanf("")); }},
         {"NaN volume", [&](Mixer& m) { return m.playOneShot(clip, std::nanf("")); }},
+        {"NaN pan", [&](Mixer& m) { return m.playOneShot(clip, 1.0f, 1.0f, {}, std::nanf("")); }},
+        {"infinite pan", [&](Mixer& m) { return m.playOneShot(clip, 1.0f, 1.0f, {}, INFINITY); }},
         {"empty music",
          [](Mixer& m) {
              m.setMusic(AudioClip::create("empty", {}));
@@ -253,6 +256,43 @@ TEST(MixerTest, RefusedCallsWarnAndPlayNothing) {
         EXPECT_TRUE(Log::contains(LogLevel::Warning, "Mixer:"));
         EXPECT_EQ(countAudible(render(mixer, 4800)), 0);
     }
+}
+
+// One frame of a steady level played with `pan`, beside centred music.
+std::pair<float, float> panned(float pan, bool withMusic) {
+    Mixer mixer;
+    if (withMusic) mixer.setMusic(level(0.1f, 1.0), 1.0f);
+    mixer.playOneShot(level(0.25f, 0.1), 1.0f, 1.0f, {}, pan);
+    std::vector<float> stereo(2 * 256);
+    mixer.mix(stereo.data(), 256);
+    // Past the filter's and the glides' first samples.
+    return {stereo[2 * 200], stereo[2 * 200 + 1]};
+}
+
+TEST(MixerTest, OneShotsPanWithEqualPowerWhileTheMusicStaysCentred) {
+    const float centre = panned(0.0f, false).first;
+    EXPECT_FLOAT_EQ(panned(0.0f, false).second, centre);
+    struct Case {
+        float pan;
+        bool louderLeft;
+    };
+    for (const Case c : {Case{-1.0f, true}, Case{-0.5f, true}, Case{0.3f, false}, Case{1.0f, false},
+                         Case{-4.0f, true}}) {
+        SCOPED_TRACE(c.pan);
+        const auto [left, right] = panned(c.pan, false);
+        EXPECT_EQ(left > right, c.louderLeft);
+        // The same power as the centred sound, whatever the side.
+        EXPECT_NEAR(left * left + right * right, 2.0f * centre * centre, 1e-5f);
+    }
+    // Hard to one side (and a pan past it) leaves the other ear silent.
+    EXPECT_NEAR(panned(-1.0f, false).second, 0.0f, 1e-6f);
+    EXPECT_EQ(panned(-4.0f, false), panned(-1.0f, false));
+
+    // The music adds the same to both channels, panned sound or not.
+    const auto [musicLeft, musicRight] = panned(-0.5f, true);
+    const auto [alone, aloneRight] = panned(-0.5f, false);
+    EXPECT_NEAR(musicLeft - alone, musicRight - aloneRight, 1e-6f);
+    EXPECT_GT(musicLeft - alone, 0.0f);
 }
 
 TEST(MixerTest, SettingsThatCannotBeMetKeepTheirValues) {
