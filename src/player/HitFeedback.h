@@ -1,10 +1,9 @@
 // A hit is felt: whatever takes health from a flying plane (a missile, a
 // ram, the ground, the sky limit, a bullet), the last hit of a run included,
 // shakes the drawn view and flashes the screen's edges red, both as strong
-// as the hit was heavy. The shake moves
-// only the camera's drawn view (platform::Camera::shake), never the camera
-// the game's rules read. Both run on real time, so a hit's slow motion does
-// not stretch them.
+// as the hit was heavy. The shake moves only the camera's drawn view
+// (platform::Camera::shake), never the camera the game's rules read. Both
+// run on real time, so a hit's slow motion does not stretch them.
 #pragma once
 
 #include <vector>
@@ -22,7 +21,7 @@ class HitFeedback : public platform::Behaviour {
 
     // Scene values. Each of `players` carries a scoring::PlayerView whose
     // health is watched (both planes of a duel share one screen); the camera
-    // shakes and the image flashes.
+    // shakes and the sprite over the view flashes.
     std::vector<platform::Ref<platform::GameObject>> players;
     platform::Ref<platform::Camera> camera;
     platform::Ref<platform::SpriteRenderer> flash;
