@@ -41,6 +41,7 @@ std::vector<Entry> makeEntries() {
         {std::string(names::knob), drawKnob, {unitSquare, 96, 96}},
         {std::string(names::pause), drawPauseIcon, {unitSquare, 96, 96}},
         {std::string(names::bolt), drawBoltIcon, {unitSquare, 96, 96}},
+        {std::string(names::vignette), drawVignette, {unitSquare, 256, 256}},
         {std::string(names::missile), drawMissile, kMissileFrame},
         {std::string(names::missileFlame), drawMissileFlame, kMissileFlameFrame},
         {std::string(names::missileSmoke), drawSmokePuff, kSmokePuffFrame},

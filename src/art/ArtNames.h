@@ -26,6 +26,8 @@ inline constexpr std::string_view bar = "ui/bar";
 inline constexpr std::string_view knob = "ui/knob";
 inline constexpr std::string_view pause = "ui/pause";
 inline constexpr std::string_view bolt = "ui/bolt";
+// Clear in the middle, solid at the edges: the slow-motion tint and the hit flash.
+inline constexpr std::string_view vignette = "ui/vignette";
 
 // The missile and the threat markers.
 inline constexpr std::string_view missile = "missile";

@@ -13,5 +13,6 @@ platform::VectorPicture drawBar();           // in a 8 × 1 box, white
 platform::VectorPicture drawKnob();          // in a 2 × 2 box, white with a dark rim
 platform::VectorPicture drawPauseIcon();     // in a 2 × 2 box
 platform::VectorPicture drawBoltIcon();      // in a 2 × 2 box: the power button's default icon
+platform::VectorPicture drawVignette();      // in a 2 × 2 box, white, clear in the middle
 
 }  // namespace art

@@ -15,6 +15,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "scoring/Combo.h"
 #include "scoring/KillCredit.h"
+#include "scoring/KillReport.h"
 #include "shared/ActiveScene.h"
 #include "shared/AnimatorNames.h"
 #include "shared/ObjectNames.h"
@@ -197,7 +198,8 @@ void Planephysics::Destruct() {
     if (auto* target = player ? player->getComponent<scoring::PlayerView>() : nullptr) {
         const bool arcade = shared::activeSceneIs(engine(), shared::kArcade);
         auto* combo = combocontroller ? combocontroller->getComponent<scoring::Combo>() : nullptr;
-        scoring::creditKill(*target, combo, lasthitbyplayer, arcade);
+        const int points = scoring::creditKill(*target, combo, lasthitbyplayer, arcade);
+        scoring::reportKill(player.get(), points, gameObject().transform().position().xy());
     }
     if (auto* spawner = planecontroller ? planecontroller->getComponent<Planecontrol>() : nullptr) {
         spawner->enemyclonecount -= 1.0f;

@@ -46,6 +46,9 @@ inline constexpr int kSmokeCloud = 14;
 // Explosions and ice puffs, and the sparks an explosion throws over its fire.
 inline constexpr int kExplosions = 20;
 inline constexpr int kExplosionSparks = 21;
+// The slow-motion tint and the hit flash cover the whole view, over all the
+// world but the threat markers, which must stay readable at the edges.
+inline constexpr int kViewCover = 50;
 inline constexpr int kMarkers = 60;
 
 // Canvases draw over the world, among themselves by their own order: the
@@ -55,6 +58,8 @@ inline constexpr int kBarCanvas = -1;
 // The thumbs' canvas (the stick and the power button) under the rest of the
 // interface, so the buttons there take a tap before the stick does.
 inline constexpr int kSticksCanvas = -1;
+// The kill popups stand on the world itself, under even the bars.
+inline constexpr int kFeedbackCanvas = -2;
 // The screens laid over play (pause, game over, tuning) cover the flight's
 // interface.
 inline constexpr int kScreensCanvas = 10;

@@ -1,6 +1,7 @@
 #include "scenes/GameScreens.h"
 
 #include "art/Palette.h"
+#include "localization/Fontchanger.h"
 #include "localization/I18nTextTranslator.h"
 #include "menus/FloatSettingSlider.h"
 #include "menus/Settingsmenucontroller.h"
@@ -12,6 +13,7 @@
 #include "progression/RewardedAdsButton.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/VolumeSettings.h"
+#include "scoring/RunSummary.h"
 #include "shared/ObjectNames.h"
 #include "shared/PrefKeys.h"
 
@@ -53,6 +55,19 @@ constexpr float kOverColumn = 160.0f;
 constexpr Vec2 kOverButtonSize{300.0f, 56.0f};
 constexpr float kRewardRow = -78.0f;
 constexpr float kLeaveRow = kRewardRow - 66.0f;
+// Above the buttons, from the top: the title, the score, the highscore, the
+// run's summary and the wallet the payout pours into, stacked tight enough
+// to fit the 450 units of a wide screen.
+constexpr float kOverTitleRow = 168.0f;
+constexpr float kOverScoreRow = 110.0f;
+constexpr float kOverHighscoreRow = 72.0f;
+constexpr float kSummaryRow = 24.0f;
+constexpr float kWalletRow = -24.0f;
+// The summary's three cells, each a caption over its number.
+constexpr float kSummaryColumn = 210.0f;
+constexpr Vec2 kSummaryCell{200.0f, 52.0f};
+constexpr float kSummaryCaption = 20.0f;
+constexpr float kSummaryNumber = 30.0f;
 
 // A dimmed backdrop that keeps taps away from the game beneath.
 GameObject& backdrop(Scene& scene, GameObject& canvas, const char* name,
@@ -140,18 +155,18 @@ GameScreens buildGameScreens(Scene& scene, GameObject& canvas, player::Playercon
     GameObject& pause = buildPauseMenu(scene, canvas, pc);
     GameObject& over = backdrop(scene, canvas, "GameOver");
     translatedLabel(scene, over, "Title",
-                    Placement::at({0.5f, 0.5f}, {0.0f, 160.0f}, {600.0f, 90.0f}), "Game Over",
-                    64.0f, palette::coral);
+                    Placement::at({0.5f, 0.5f}, {0.0f, kOverTitleRow}, {600.0f, 72.0f}),
+                    "Game Over", 60.0f, palette::coral);
     // Named as the translator expects of texts that append a stored number.
     translatedLabel(scene, over, std::string(shared::names::kRangeText),
-                    Placement::at({0.5f, 0.5f}, {0.0f, 85.0f}, {600.0f, 50.0f}), "Score", 36.0f,
-                    palette::cream);
-    Text& highscore = translatedLabel(scene, over, std::string(shared::names::kRangeText),
-                                      Placement::at({0.5f, 0.5f}, {0.0f, 35.0f}, {600.0f, 46.0f}),
-                                      std::string(localization::I18nTextTranslator::kHighscoreId),
-                                      30.0f, palette::sun);
+                    Placement::at({0.5f, 0.5f}, {0.0f, kOverScoreRow}, {600.0f, 44.0f}), "Score",
+                    36.0f, palette::cream);
+    Text& highscore = translatedLabel(
+        scene, over, std::string(shared::names::kRangeText),
+        Placement::at({0.5f, 0.5f}, {0.0f, kOverHighscoreRow}, {600.0f, 36.0f}),
+        std::string(localization::I18nTextTranslator::kHighscoreId), 28.0f, palette::sun);
     GameObject& coins = widget(scene, over, "CoinCount",
-                               Placement::at({0.5f, 0.5f}, {0.0f, -20.0f}, {300.0f, 50.0f}));
+                               Placement::at({0.5f, 0.5f}, {0.0f, kWalletRow}, {300.0f, 44.0f}));
     coins.setActive(false);
     Button& restart =
         translatedButton(scene, over, "Restart",
@@ -166,6 +181,40 @@ GameScreens buildGameScreens(Scene& scene, GameObject& canvas, player::Playercon
     over.setActive(false);
 
     return {&pause, &over, &highscore.gameObject(), &coins, &restart, &menu};
+}
+
+void buildRunSummary(Scene& scene, const GameScreens& screens, GameObject& fonts,
+                     scoring::RunTally& tally, scoring::coinspawn& payout) {
+    GameObject& row = widget(
+        scene, *screens.gameoverobjects, "RunSummary",
+        Placement::at({0.5f, 0.5f}, {0.0f, kSummaryRow}, {3.0f * kSummaryColumn, kSummaryCell.y}));
+    struct Cell {
+        const char* name;
+        const char* captionId;
+        float x;
+        Text* number;
+    };
+    Cell cells[] = {{"Kills", "Kills", -kSummaryColumn, nullptr},
+                    {"BestCombo", "Best combo", 0.0f, nullptr},
+                    {"RunCoins", "Coins earned", kSummaryColumn, nullptr}};
+    for (Cell& c : cells) {
+        GameObject& cell =
+            widget(scene, row, c.name, Placement::at({0.5f, 0.5f}, {c.x, 0.0f}, kSummaryCell));
+        translatedLabel(scene, cell, "Caption",
+                        Placement::at({0.5f, 1.0f}, {}, {kSummaryCell.x, kSummaryCaption}),
+                        c.captionId, kSummaryCaption, palette::cream);
+        c.number = &label(scene, cell, "Number",
+                          Placement::at({0.5f, 0.0f}, {}, {kSummaryCell.x, kSummaryNumber}), "0",
+                          kSummaryNumber, TextAlignment::MiddleCentre, palette::sun);
+        // Numbers, not translated, yet in the language's font.
+        c.number->gameObject().addComponent<localization::Fontchanger>().fontcontroller = fonts;
+    }
+    auto& summary = row.addComponent<scoring::RunSummary>();
+    summary.tally = tally;
+    summary.payout = payout;
+    summary.killstext = *cells[0].number;
+    summary.bestcombotext = *cells[1].number;
+    summary.coinstext = *cells[2].number;
 }
 
 void buildRewardButtons(Scene& scene, const GameScreens& screens, player::Playercontroller& pc,

@@ -7,6 +7,8 @@
 #include "platform/ui/Text.h"
 #include "player/Playercontroller.h"
 #include "scenes/UiBuilder.h"
+#include "scoring/RunTally.h"
+#include "scoring/coinspawn.h"
 
 namespace scenes {
 
@@ -29,6 +31,13 @@ platform::GameObject& buildPauseMenu(platform::Scene& scene, platform::GameObjec
 // Both screens, hidden, on `canvas`.
 GameScreens buildGameScreens(platform::Scene& scene, platform::GameObject& canvas,
                              player::Playercontroller& pc);
+
+// The game-over screen's summary of the run, between the highscore and the
+// wallet: the kills and the longest chain from `tally`, and the coins the
+// run pays through `payout`; its numbers take the fonts of the Fontcontroller on `fonts`.
+void buildRunSummary(platform::Scene& scene, const GameScreens& screens,
+                     platform::GameObject& fonts, scoring::RunTally& tally,
+                     scoring::coinspawn& payout);
 
 // The rewarded video's two buttons on the game-over screen, "ContinueButton"
 // (carrying the progression::RewardedAdsButton) and "DoubleCoinsButton", with

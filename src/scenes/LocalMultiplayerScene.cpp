@@ -16,6 +16,7 @@
 #include "scenes/ArcadeTuning.h"
 #include "scenes/DrawOrder.h"
 #include "scenes/GameScreens.h"
+#include "scenes/PlayFeedback.h"
 #include "scenes/PlayerHud.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/SceneBasics.h"
@@ -195,6 +196,9 @@ void buildLocalMultiplayerScene(Scene& scene) {
     result.player2Colour = kPlayer2Colour;
     result.drawColour = palette::cream;
     result.winner = *over.winner;
+
+    // The shared slow motion and both planes' hits show over the whole arena.
+    buildPlayFeedback(scene, camera, {&one, &two});
 
     auto& clock = scene.createObject("TimeController").addComponent<player::TimeController>();
     clock.player1 = one.gameObject();

@@ -6,6 +6,7 @@
 #include "art/Palette.h"
 #include "localization/Fontchanger.h"
 #include "localization/Fontcontroller.h"
+#include "localization/I18nTextTranslator.h"
 #include "localization/languagebuttoncontroller.h"
 #include "localization/scrollviewtranslator.h"
 #include "menus/MenuController.h"
@@ -312,6 +313,15 @@ void buildMenuScene(Scene& scene) {
         label(scene, wallet, "money", Placement::at({0.0f, 0.5f}, {58.0f, 0.0f}, {140.0f, 50.0f}),
               "0", 34.0f, TextAlignment::MiddleLeft, palette::sun);
     money.gameObject().addComponent<scoring::coinindicator>().text = money;
+    // The record to beat, under the wallet, backed like the pickers' panels
+    // so that it reads over the clouds.
+    GameObject& best = image(scene, main, "HighscoreBack",
+                             Placement::at({1.0f, 1.0f}, {-24.0f, -90.0f}, {200.0f, 36.0f}),
+                             "ui/panel", palette::night.withAlpha(0.8f))
+                           .gameObject();
+    translatedLabel(scene, best, std::string(shared::names::kRangeText), Placement::fill(),
+                    std::string(localization::I18nTextTranslator::kHighscoreId), 22.0f,
+                    palette::sun);
 
     Text& version =
         label(scene, main, "Version", Placement::at({1.0f, 0.0f}, {-16.0f, 6.0f}, {140.0f, 26.0f}),

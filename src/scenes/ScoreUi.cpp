@@ -13,6 +13,8 @@
 #include "scenes/CoinTemplate.h"
 #include "scenes/UiBuilder.h"
 #include "scoring/ComboPop.h"
+#include "scoring/KillPoints.h"
+#include "scoring/PointsPopup.h"
 
 namespace scenes {
 
@@ -32,11 +34,39 @@ constexpr float kComboFontSize = 34.0f;
 constexpr float kPopGrowth = 0.6f;
 constexpr float kPopTime = 0.25f;
 constexpr float kCoinFontSize = 36.0f;
+// A kill's points: a little smaller than the combo text, so the two read as
+// one story; they rise about a plane's height on screen and are gone within
+// a second of real time, before the next kill of a quick chain piles on.
+constexpr float kPopupFontSize = 30.0f;
+constexpr Vec2 kPopupSize{120.0f, 44.0f};
+constexpr float kPopupRise = 46.0f;
+constexpr float kPopupSeconds = 0.9f;
 
 // Gold for a fresh chain, through flame orange to red as the window nears zero.
 ColorGradient comboColours() {
     return ColorGradient({{0.0f, palette::threatRed}, {0.5f, palette::flame}, {1.0f, palette::sun}},
                          {{0.0f, 1.0f}});
+}
+
+TemplateRef pointsPopupTemplate(GameObject& fontController) {
+    const Ref<GameObject> fonts(fontController);
+    return makeTemplate("PointsPopup", [fonts](GameObject& root) {
+        auto& rect = root.addComponent<RectTransform>();
+        rect.anchorAt({0.0f, 0.0f});
+        rect.sizeDelta = kPopupSize;
+        auto& text = root.addComponent<Text>();
+        text.fontSize = kPopupFontSize;
+        text.alignment = TextAlignment::MiddleCentre;
+        text.color = palette::sun;
+        // Digits, not translated, yet in the language's font like the combo.
+        root.addComponent<localization::Fontchanger>().fontcontroller = fonts;
+        auto& popup = root.addComponent<scoring::PointsPopup>();
+        popup.text = text;
+        popup.rect = rect;
+        popup.color = palette::sun;
+        popup.rise = kPopupRise;
+        popup.seconds = kPopupSeconds;
+    });
 }
 
 }  // namespace
@@ -79,6 +109,16 @@ scoring::Combo& buildComboUi(Scene& scene, GameObject& canvas, GameObject& playe
     pop.popgrowth = kPopGrowth;
     pop.poptime = kPopTime;
     return combo;
+}
+
+scoring::RunTally& buildKillFeedback(GameObject& plane, GameObject& fonts, GameObject& layer,
+                                     Camera& camera) {
+    auto& tally = plane.addComponent<scoring::RunTally>();
+    auto& popups = plane.addComponent<scoring::KillPoints>();
+    popups.popupprefab = pointsPopupTemplate(fonts);
+    popups.layer = layer;
+    popups.camera = camera;
+    return tally;
 }
 
 CoinUi buildCoinUi(Scene& scene, GameObject& canvas, GameObject& fonts, GameObject& counterParent) {

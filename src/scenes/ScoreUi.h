@@ -1,10 +1,13 @@
-// The score interface of "Arcade": the combo read-out at the top of the
-// screen and, on the game-over screen, the coin counter the payout coins
-// fly to, their launcher and the money read-out.
+// The score interface: the points each kill pops up where it happened and
+// the run's tally, and in "Arcade" the combo read-out at the top of the
+// screen and, on the game-over screen, the coin counter the payout coins fly to,
+// their launcher and the money read-out.
 #pragma once
 
 #include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
 #include "scoring/Combo.h"
+#include "scoring/RunTally.h"
 #include "scoring/coinindicator.h"
 #include "scoring/coinspawn.h"
 
@@ -16,6 +19,13 @@ namespace scenes {
 // returned combo's object as their combocontroller.
 scoring::Combo& buildComboUi(platform::Scene& scene, platform::GameObject& canvas,
                              platform::GameObject& player);
+
+// The run's tally and the kill popups, on the player's `plane` (which the
+// enemy planes it shoots down report their points to); the popups stand on
+// `layer`'s canvas over the world drawn by `camera`, their digits in the
+// fonts of the Fontcontroller on `fonts`. "Arcade" hands its combo to the tally.
+scoring::RunTally& buildKillFeedback(platform::GameObject& plane, platform::GameObject& fonts,
+                                     platform::GameObject& layer, platform::Camera& camera);
 
 struct CoinUi {
     // The coins' target: the coin counter's icon, which rings the coin

@@ -28,6 +28,7 @@
 #include "scenes/PlayerHud.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/SceneBasics.h"
+#include "scenes/ScoreUi.h"
 #include "scenes/UiBuilder.h"
 #include "shared/ObjectNames.h"
 
@@ -251,7 +252,10 @@ SkyFlight buildSkyFlight(Scene& scene, std::string_view music) {
     hud.powerButton->onClick.add([&pc] { pc.specialmove(); });
     plane.addComponent<player::PowerKey>().player = pc;
     plane.addComponent<player::PauseKey>().player = pc;
-    return {hud, &pc, &cameraObject};
+    const PlayFeedback feedback = buildPlayFeedback(scene, *pc.Maincamera, {&pc});
+    scoring::RunTally& tally =
+        buildKillFeedback(plane, *hud.canvas, *feedback.layer, *pc.Maincamera);
+    return {hud, &pc, &cameraObject, feedback, &tally};
 }
 
 }  // namespace scenes

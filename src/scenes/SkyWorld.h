@@ -12,6 +12,8 @@
 #include "platform/ui/Text.h"
 #include "player/Buttoncontroller.h"
 #include "player/Playercontroller.h"
+#include "scenes/PlayFeedback.h"
+#include "scoring/RunTally.h"
 
 namespace scenes {
 
@@ -52,12 +54,15 @@ struct Hud {
 Hud buildSkyHud(platform::Scene& scene);
 
 // The player's flight as both scenes lay it out: the interface, the plane
-// with its bars, the camera playing `music`, clouds and ground, and the
-// plane wired to its stick, buttons, camera and Space for the move.
+// with its bars, the camera playing `music`, clouds and ground, the feedback
+// over the world with the kill popups and the run's tally, and the plane wired to its stick,
+// buttons, camera and Space for the move.
 struct SkyFlight {
     Hud hud;
     player::Playercontroller* pc;
     platform::GameObject* camera;
+    PlayFeedback feedback;
+    scoring::RunTally* tally;
 };
 SkyFlight buildSkyFlight(platform::Scene& scene, std::string_view music);
 

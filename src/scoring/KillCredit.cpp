@@ -4,9 +4,10 @@
 
 namespace scoring {
 
-void creditKill(PlayerView& player, Combo* combo, const std::string& credit, bool arcade) {
+int creditKill(PlayerView& player, Combo* combo, const std::string& credit, bool arcade) {
     const bool chained = credit == "bullet" || credit == "missile";
-    if (!chained && credit != "player") return;
+    if (!chained && credit != "player") return 0;
+    const int before = player.currentScore();
     if (arcade && combo) {
         if (chained) {
             combo->combo();
@@ -16,6 +17,7 @@ void creditKill(PlayerView& player, Combo* combo, const std::string& credit, boo
     }
     // Checked after the combo step, which never changes health.
     if (player.currentHealth() >= 0.0f) player.addscore(1);
+    return player.currentScore() - before;
 }
 
 }  // namespace scoring

@@ -13,7 +13,8 @@ namespace scoring {
 class Combo;
 
 // `combo` may be null (no combo in this scene, or none handed over); the
-// point is given all the same.
-void creditKill(PlayerView& player, Combo* combo, const std::string& credit, bool arcade);
+// point is given all the same. Returns the points the kill added to the score,
+// combo bonus included: 0 for a kill that scores nothing.
+int creditKill(PlayerView& player, Combo* combo, const std::string& credit, bool arcade);
 
 }  // namespace scoring

@@ -1,5 +1,7 @@
 #include "scoring/coinspawn.h"
 
+#include <limits>
+
 #include "platform/core/Description.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -17,6 +19,9 @@ void coinspawn::spawncoin(int count) {
                                std::to_string(count) + " coins not paid out");
         return;
     }
+    // Held at the int range, as the money is.
+    launched = count > std::numeric_limits<int>::max() - launched ? std::numeric_limits<int>::max()
+                                                                  : launched + count;
     platform::Random& random = this->random();
     const platform::Vec3 from = canvasPosition(gameObject());
     for (int i = 0; i < count; ++i) {
@@ -31,6 +36,7 @@ void coinspawn::spawncoin(int count) {
 
 void coinspawn::describe(platform::Description& out) const {
     out.field("coin", coin ? coin->name : std::string());
+    out.field("launched", launched);
 }
 
 }  // namespace scoring

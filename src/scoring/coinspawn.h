@@ -23,6 +23,9 @@ class coinspawn : public platform::Behaviour {
     platform::Ref<platform::GameObject> target;
     // The canvas every coin is placed on.
     platform::Ref<platform::GameObject> targetcanvas;
+    // Coins launched since the scene began: all the run has paid, every
+    // payout and doubling included.
+    int launched = 0;
 
     // Launches `count` coins; nothing for count <= 0.
     void spawncoin(int count);

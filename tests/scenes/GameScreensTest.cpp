@@ -1,6 +1,7 @@
 // What "Arcade" lays over play follows the language: the numbers it shows
 // are drawn in the language's font, and the pause menu's settings page says
 // which language the device reports and sets how solid the stick is drawn.
+// The game-over screen sums the run.
 #include "scenes/GameScreens.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "platform/ui/UiImage.h"
 #include "player/ArcadeFixture.h"
 #include "player/StickOpacity.h"
+#include "scoring/ShotDown.h"
 #include "shared/PrefKeys.h"
 
 using namespace platform;
@@ -77,6 +79,52 @@ TEST(GameScreens, ThePauseSettingsPageSetsHowSolidTheStickIsDrawn) {
     arcade.frames(1);
     EXPECT_FLOAT_EQ(arcade.object("Ring").getComponent<UiImage>()->color.a,
                     ringAlpha * player::StickOpacity::kFaintest);
+}
+
+}  // namespace
+
+namespace {
+
+std::string summaryNumber(testing_support::Arcade& arcade, const char* cell) {
+    for (const auto& o : arcade.world.scene().objects()) {
+        if (o->name == "Number" && o->parent() && o->parent()->name == cell) {
+            return o->getComponent<Text>()->text;
+        }
+    }
+    return "no " + std::string(cell);
+}
+
+TEST(GameScreens, TheGameOverScreenSumsTheKillsTheLongestChainAndEveryCoinTheRunPays) {
+    testing_support::Arcade arcade;
+    arcade.frames(1);
+    auto& pc = arcade.pc();
+    // A chain of three (1 + 2 + 3) and a ram that ends it (1): 7 points.
+    for (const char* credit : {"bullet", "missile", "bullet", "player"}) {
+        testing_support::shootDown(arcade, credit);
+        arcade.frames(1);
+    }
+    pc.selfDestruct();
+    arcade.frames(2);
+    ASSERT_TRUE(pc.gameoverobjects->activeSelf());
+    EXPECT_EQ(summaryNumber(arcade, "Kills"), "4");
+    EXPECT_EQ(summaryNumber(arcade, "BestCombo"), "3");
+    EXPECT_EQ(summaryNumber(arcade, "RunCoins"), "7");
+
+    // Continued, the run goes on: two more kills in a chain (1 + 2), then the
+    // second game over pays the 3 new points and the doubling all 10 again.
+    pc.continueGame();
+    for (const char* credit : {"bullet", "bullet"}) {
+        testing_support::shootDown(arcade, credit);
+        arcade.frames(1);
+    }
+    pc.selfDestruct();
+    arcade.frames(2);
+    pc.payCoins(pc.runScore());
+    arcade.frames(1);
+    EXPECT_EQ(pc.score, 10);
+    EXPECT_EQ(summaryNumber(arcade, "Kills"), "6");
+    EXPECT_EQ(summaryNumber(arcade, "BestCombo"), "3");
+    EXPECT_EQ(summaryNumber(arcade, "RunCoins"), "20");
 }
 
 }  // namespace

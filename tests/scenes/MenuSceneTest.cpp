@@ -280,3 +280,33 @@ TEST(PauseMenu, SelfDestructEndsTheRunFromThePause) {
     EXPECT_FLOAT_EQ(arcade.pc().health, -10.0f);
     EXPECT_TRUE(arcade.object("GameOver").activeSelf());
 }
+
+TEST(MenuScene, TheRecordToBeatShowsOnTheMainPanelAndInTheArcadeCorner) {
+    struct Case {
+        const char* language;
+        const char* shown;
+    };
+    for (const Case c : {Case{"en", "Highscore 42"}, Case{"zh", "最高分 42"}}) {
+        const auto record = [&c](testing_support::TestWorld& world, const char* parent) {
+            shared::write(world.engine.prefs(), keys::Highscore, 42.0f);
+            world.frames(2);
+            for (const auto& o : world.scene().objects()) {
+                if (o->parent() && o->parent()->name == "HighscoreBack") {
+                    EXPECT_TRUE(o->activeInHierarchy()) << c.language;
+                    EXPECT_EQ(o->parent()->parent()->name, parent) << c.language;
+                    return o->getComponent<Text>()->text;
+                }
+            }
+            return std::string("none");
+        };
+        Menu menu;
+        // The menu's language is the button's to change.
+        if (read(menu.world.engine.prefs(), keys::language) != c.language) {
+            menu.click("LanguageButton");
+        }
+        EXPECT_EQ(record(menu.world, "MainPanel"), c.shown);
+        testing_support::Arcade arcade;
+        shared::write(arcade.world.engine.prefs(), keys::language, c.language);
+        EXPECT_EQ(record(arcade.world, "GameUI"), c.shown);
+    }
+}

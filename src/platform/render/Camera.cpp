@@ -51,6 +51,7 @@ Vec2 Camera::screenToWorld(Vec2 screen) const {
 
 void Camera::describe(Description& out) const {
     out.field("halfHeight", halfHeight);
+    out.field("shake", shake);
 }
 
 }  // namespace platform

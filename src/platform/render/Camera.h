@@ -24,6 +24,10 @@ class Camera : public Component {
     float minHalfWidth = 0.0f;
     // What the world is drawn over.
     Color backgroundColor = Color::fromHex(0x8ccbe8);
+    // World units the drawn view is moved by (a screen shake). Only drawing
+    // adds it: centre() and the conversions below stay where the game put the
+    // camera, so nothing the rules read from the camera ever shakes.
+    Vec2 shake;
 
     // The first shown camera in creation order, or nullptr.
     static Camera* main(Scene& scene);
@@ -38,8 +42,12 @@ class Camera : public Component {
     bool valid() const { return pixelsPerUnit() > 0.0f; }
     // The view's centre in the world: the object's position.
     Vec2 centre() const;
+    // Where the view is drawn around: centre() moved by `shake`.
+    Vec2 drawnCentre() const { return centre() + shake; }
 
     Vec2 worldToScreen(Vec2 world) const;
+    // Where `world` is drawn this frame: worldToScreen() seen from drawnCentre().
+    Vec2 worldToDrawn(Vec2 world) const { return worldToScreen(world - shake); }
     // The camera's centre when the camera is not valid.
     Vec2 screenToWorld(Vec2 screen) const;
 

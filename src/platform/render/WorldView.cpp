@@ -15,7 +15,7 @@ WorldView::WorldView(SDL_Renderer* renderer, PictureTextures& pictures, const Ca
       pictures_(pictures),
       batch_(batch),
       gameTime_(gameTime),
-      centre_(camera.centre()),
+      centre_(camera.drawnCentre()),
       scale_(camera.pixelsPerUnit()),
       originX_(static_cast<float>(camera.services().get<Screen>().width) * 0.5f),
       originY_(static_cast<float>(camera.services().get<Screen>().height) * 0.5f) {}

@@ -39,8 +39,8 @@ Vec2 Canvas::pixelOrigin() const {
     if (!worldSpace) return {0.0f, static_cast<float>(services().get<Screen>().height)};
     const Camera* camera = Camera::main(scene());
     if (!camera) return {};
-    // The canvas is centred on its object.
-    const Vec2 centre = camera->worldToScreen(gameObject().transform().position().xy());
+    // The canvas is centred on its object, and shakes with the world it sits in.
+    const Vec2 centre = camera->worldToDrawn(gameObject().transform().position().xy());
     const float scale = pixelsPerUnit();
     return {centre.x - worldSize.x * 0.5f * scale, centre.y + worldSize.y * 0.5f * scale};
 }

@@ -270,6 +270,28 @@ TEST(Camera, MapsBetweenWorldAndScreen) {
     EXPECT_FLOAT_EQ(back.y, 1.0f);
 }
 
+TEST(Camera, AShakeMovesOnlyTheDrawnView) {
+    Stage stage;
+    stage.sprite("Red", {5.0f, 1.0f}, {2.0f, 4.0f}, kRed);
+    // The view looks a unit further right and half a unit lower, so the
+    // sprite is drawn 10 pixels further left and 5 pixels higher.
+    stage.camera->shake = {1.0f, -0.5f};
+    stage.draw();
+    EXPECT_TRUE(near(stage.target.pixel(101, 20), kRed8));
+    EXPECT_TRUE(near(stage.target.pixel(118, 33), kRed8));
+    EXPECT_TRUE(near(stage.target.pixel(110, 37), kBlue8));
+    EXPECT_TRUE(near(stage.target.pixel(122, 20), kBlue8));
+    const Vec2 drawn = stage.camera->worldToDrawn({5.0f, 1.0f});
+    EXPECT_FLOAT_EQ(drawn.x, 110.0f);
+    EXPECT_FLOAT_EQ(drawn.y, 15.0f);
+    // What the game reads from the camera stays where the game put it.
+    EXPECT_FLOAT_EQ(stage.camera->centre().x, 3.0f);
+    EXPECT_FLOAT_EQ(stage.camera->centre().y, -2.0f);
+    const Vec2 p = stage.camera->worldToScreen({5.0f, 1.0f});
+    EXPECT_FLOAT_EQ(p.x, 120.0f);
+    EXPECT_FLOAT_EQ(p.y, 20.0f);
+}
+
 TEST(Camera, MainIsTheFirstShownCamera) {
     Stage stage;
     GameObject& second = stage.world.scene().createObject("Second camera");
