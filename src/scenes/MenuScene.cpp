@@ -64,9 +64,11 @@ constexpr float kControlsCaptionY = -90.0f;
 constexpr Vec2 kRowCaptionSize{200.0f, 24.0f};
 constexpr Vec2 kLanguageCaptionCorner{96.0f, -40.0f};
 constexpr Vec2 kLanguageCaptionSize{120.0f, 32.0f};
-// The way out, mirroring the gift button under the opposite corner's wallet.
-constexpr Vec2 kQuitCorner{-24.0f, -100.0f};
-constexpr Vec2 kQuitSize{150.0f, 56.0f};
+// The way out, last in the top-right corner's stack under the wallet and the
+// highscore, clear of the title and of the event panel below.
+constexpr Vec2 kQuitCorner{-24.0f, -134.0f};
+constexpr Vec2 kQuitSize{130.0f, 44.0f};
+constexpr float kQuitText = 24.0f;
 // What 16:9 shows at the camera's height: the plane at x = -10.5 (1.9 wide
 // each side) needs 12.4 and a margin, and the sky (20 tall) still covers a
 // 4:3 view.
@@ -299,7 +301,7 @@ void buildMenuScene(Scene& scene) {
     if (isDesktop()) {
         auto& quit = translatedButton(scene, main, "Quit",
                                       Placement::at({1.0f, 1.0f}, kQuitCorner, kQuitSize),
-                                      "ui/panel", palette::cream, "Quit", 26.0f);
+                                      "ui/panel", palette::cream, "Quit", kQuitText);
         caption(quit).color = palette::ink;
         quit.onClick.add([&scene] { scene.engine().quit(); });
     }
