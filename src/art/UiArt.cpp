@@ -69,18 +69,18 @@ VectorPicture drawBoltIcon() {
 }
 
 VectorPicture drawVignette() {
-    // Reaching the corners (radius √2): clear at the very middle, where the
-    // plane flies, a light wash around it, thickening fast towards the edges
-    // so that it reads at a glance without hiding what comes in from the sides.
+    // Reaching the corners (radius √2): clear over most of the view, where the plane flies,
+    // thickening fast towards the edges so that it reads at a glance without hiding what comes in
+    // from the sides. The clear middle is also what keeps it cheap: clear texels cost the software
+    // renderer no blending, and the vignette covers every frame of slow motion.
     constexpr float kCorner = 1.4143f;
     VectorPicture pic;
     pic.roundedRect({-1.0f, -1.0f, 1.0f, 1.0f}, 0.0f)
         .fill(RadialGradient{{0.0f, 0.0f},
                              kCorner,
                              {{0.0f, kWhite.withAlpha(0.0f)},
-                              {0.1f, kWhite.withAlpha(0.0f)},
-                              {0.4f, kWhite.withAlpha(0.18f)},
-                              {0.7f, kWhite.withAlpha(0.8f)},
+                              {0.6f, kWhite.withAlpha(0.0f)},
+                              {0.8f, kWhite.withAlpha(0.6f)},
                               {1.0f, kWhite}}});
     return pic;
 }
