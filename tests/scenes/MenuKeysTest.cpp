@@ -278,3 +278,19 @@ TEST(DuelKeys, PlayerOnesPauseMenuTakesOnlyPlayerOnesKeys) {
     EXPECT_FALSE(pilots[0]->ispaused);
     EXPECT_FLOAT_EQ(pilots[0]->energy, 100.0f);
 }
+
+TEST(MenuKeys, TheCreditsScrollFromTheKeyboardAndThenReachBack) {
+    Menu m;
+    m.press({"Down", "Down", "Down", "Right", "Return"});
+    ASSERT_TRUE(m.shown("CreditsPage"));
+    m.settle();
+    const RectTransform& text = *m.object("CreditsText").getComponent<RectTransform>();
+    const float top = text.anchoredPosition.y;
+    m.press("Down");
+    EXPECT_GT(text.anchoredPosition.y, top);
+    // Down until the end of the credits, then on to Back, which leaves.
+    for (int i = 0; i < 200 && m.focused() != "Back"; ++i) m.press("Down");
+    ASSERT_EQ(m.focused(), "Back");
+    m.press("Return");
+    EXPECT_TRUE(m.shown("MainPanel"));
+}

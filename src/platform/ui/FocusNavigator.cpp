@@ -44,10 +44,21 @@ FocusScope* scopeOf(const GameObject& object) {
     return nullptr;
 }
 
+// Whether `view` has more content than it shows, on an axis it scrolls.
+bool canScroll(const ScrollView& view) {
+    const RectTransform* content = view.content.get();
+    const auto* area = view.gameObject().getComponent<RectTransform>();
+    if (!content || !area) return false;
+    const Vec2 more = content->rect().size() - area->rect().size();
+    return (view.vertical && more.y > 0.0f) || (view.horizontal && more.x > 0.0f);
+}
+
 // Walks the canvases as they are drawn: the shown scopes in that order, and
 // every shown widget that can take the focus with the scope it belongs to.
 // Widgets scrolled out of their container's view count too: focusing one
-// scrolls it into view.
+// scrolls it into view. A scrolling container with nothing to focus inside
+// (a page of text) that has more to show takes the focus itself, so the
+// arrows can scroll it.
 class Survey : public CanvasVisitor {
   public:
     struct Entry {
@@ -63,18 +74,32 @@ class Survey : public CanvasVisitor {
         if (auto* scope = object.getComponent<FocusScope>()) scopes.push_back(scope);
         Component* widget = focusable(object);
         const auto* area = object.getComponent<RectTransform>();
-        if (!widget || !area) return;
-        ScrollView* scroller = scrollers_.empty() ? nullptr : scrollers_.back();
-        if (FocusScope* scope = scopeOf(object)) {
-            widgets.push_back({scope, {widget, area->rect(), scroller}});
+        if (widget && area) add(object, widget, area->rect());
+    }
+    void enterClip(const Rect& r) override { open_.push_back({visited_, r, widgets.size()}); }
+    void leaveClip() override {
+        const Open view = open_.back();
+        open_.pop_back();
+        if (view.scroller && widgets.size() == view.firstWidget && canScroll(*view.scroller)) {
+            add(view.scroller->gameObject(), view.scroller, view.rect);
         }
     }
-    void enterClip(const Rect&) override { scrollers_.push_back(visited_); }
-    void leaveClip() override { scrollers_.pop_back(); }
 
   private:
+    // A scrolling container being walked, and where its widgets begin.
+    struct Open {
+        ScrollView* scroller;
+        Rect rect;
+        std::size_t firstWidget;
+    };
+    void add(const GameObject& object, Component* widget, const Rect& rect) {
+        ScrollView* scroller = open_.empty() ? nullptr : open_.back().scroller;
+        if (FocusScope* scope = scopeOf(object))
+            widgets.push_back({scope, {widget, rect, scroller}});
+    }
+
     ScrollView* visited_ = nullptr;
-    std::vector<ScrollView*> scrollers_;
+    std::vector<Open> open_;
 };
 
 // How far the span min..max must move to lie inside viewMin..viewMax (0 when
@@ -176,6 +201,16 @@ void stepSlider(Slider& slider, float direction) {
     slider.setValue(slider.value() + direction * step);
 }
 
+// Scrolls a focused container one wheel notch toward `dir` (Down shows what
+// lies below); false when it is already at that end, so the focus moves on.
+bool scrollAlong(ScrollView& view, Vec2 dir) {
+    RectTransform* content = view.content.get();
+    if (!content || (dir.x != 0.0f ? !view.horizontal : !view.vertical)) return false;
+    const Vec2 before = content->anchoredPosition;
+    view.scrollBy(dir * -view.scrollSensitivity);
+    return content->anchoredPosition != before;
+}
+
 void press(Component& widget, KeyboardFocus& typing) {
     if (auto* b = dynamic_cast<Button*>(&widget)) b->click();
     if (auto* f = dynamic_cast<InputField*>(&widget)) typing.focus(*f);
@@ -246,8 +281,11 @@ void FocusNavigator::route(Scene& scene, KeyPresses& keys, std::span<const Point
     for (std::size_t i = 0; i < std::size(axes); ++i) {
         if (!takeAny(keys, directions[i]) || !current || !ringWasShown) continue;
         auto* slider = dynamic_cast<Slider*>(current->widget);
+        auto* view = dynamic_cast<ScrollView*>(current->widget);
         if (slider && axes[i].x != 0.0f) {
             stepSlider(*slider, axes[i].x);
+        } else if (view && scrollAlong(*view, axes[i])) {
+            continue;
         } else if (const Candidate* next = nearest(candidates, *current, axes[i])) {
             focusOn(*top, next);
             current = next;

@@ -4,7 +4,9 @@
 //   - the arrows (a pad's d-pad) move its focus to the nearest shown widget in
 //     that direction, by the widgets' rectangles, scrolling a widget in a
 //     scrolling container into view; on a focused slider left and right move
-//     the slider instead, by a twentieth of its range;
+//     the slider instead, by a twentieth of its range; a focused container
+//     (one with nothing to focus inside, a page of text) scrolls by a wheel
+//     notch, and the focus moves on only once it is at that end;
 //   - the scope's press keys click a focused button or start typing into a
 //     focused text field (not in the panel's first moment, see below);
 //   - Escape (a pad's B) clicks the scope's back button.

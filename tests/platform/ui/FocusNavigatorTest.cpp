@@ -292,6 +292,42 @@ TEST(FocusNavigator, AWidgetScrolledOutOfViewIsScrolledInAndANestedPanelKeepsIts
     EXPECT_LE(ui_test::rectOf(*scene.find("InView")).rect().max.y, viewport.max.y + 0.01f);
 }
 
+TEST(FocusNavigator, AListWithNothingToFocusTakesTheFocusAndTheArrowsScrollIt) {
+    Panel p;
+    for (const char* name : {"A", "B", "C", "D", "S"}) p.world.scene().find(name)->setActive(false);
+    // A page of text: a view of y 150..350 over content 500 high, its top in view.
+    Scene& scene = p.world.scene();
+    GameObject& view = ui_test::makeWidget(scene, "Text view", *p.panel, {300, 150}, {200, 200});
+    auto& scroll = view.addComponent<ScrollView>();
+    GameObject& content = ui_test::makeWidget(scene, "Text", view, {0, -300}, {200, 500});
+    content.addComponent<UiImage>();
+    scroll.content = ui_test::rectOf(content);
+    p.press("Down");
+    EXPECT_EQ(p.focused(), "Text view");
+    const float top = scroll.content->anchoredPosition.y;
+    p.press("Down");
+    EXPECT_FLOAT_EQ(scroll.content->anchoredPosition.y, top + scroll.scrollSensitivity);
+    EXPECT_EQ(p.focused(), "Text view");
+    // 300 units to scroll at 40 a notch: the eighth press finds the end, the
+    // next one moves on to the button below.
+    for (int i = 0; i < 7; ++i) p.press("Pad 1 Dpdown");
+    EXPECT_FLOAT_EQ(scroll.content->anchoredPosition.y, top + 300.0f);
+    EXPECT_EQ(p.focused(), "Text view");
+    p.press("Down");
+    EXPECT_EQ(p.focused(), "Back");
+    p.press("Up");
+    p.press("Up");
+    EXPECT_EQ(p.focused(), "Text view");
+    EXPECT_FLOAT_EQ(scroll.content->anchoredPosition.y, top + 300.0f - scroll.scrollSensitivity);
+    // Sideways it does not scroll: the focus just looks for a neighbour.
+    p.press("Left");
+    EXPECT_EQ(p.focused(), "Text view");
+    // Content that fits needs no focus of its own.
+    ui_test::rectOf(content).sizeDelta = {200, 150};
+    p.world.frames(1);
+    EXPECT_EQ(p.focused(), "Back");
+}
+
 TEST(FocusNavigator, EnterStartsTypingInAFocusedFieldAndTheReturnThatEndsItIsTheFields) {
     Panel p;
     for (const char* name : {"A", "B", "C", "D", "S"}) p.world.scene().find(name)->setActive(false);
