@@ -1,8 +1,8 @@
 // The game's screens from the keyboard and a pad, through the input phase every
 // run uses: on the menu, the arrows move the focus between its buttons, Enter
-// presses, Escape backs out of each page; the pause screen and its settings
-// page and the game-over screen work the same way; and in flight the keys keep
-// their roles.
+// presses, Escape backs out of each page, the credits scroll; the pause
+// screen and its settings page, the game-over screen and the duel's pause menu
+// work the same way; and in flight the keys keep their roles.
 #include <gtest/gtest.h>
 
 #include <string>

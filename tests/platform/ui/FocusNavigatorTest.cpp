@@ -2,7 +2,8 @@
 // moves to the nearest widget in the pressed direction, press keys click it,
 // left and right move a focused slider, back keys click the panel's back
 // button, the keys a panel acts on never reach the game, only the top-most
-// panel listens, and the ring shows only for a player who uses keys.
+// panel listens, scrolled lists follow the focus, and the ring shows only for
+// a player who uses keys.
 #include "platform/ui/FocusNavigator.h"
 
 #include <gtest/gtest.h>
