@@ -9,7 +9,6 @@
 #include "platform/core/Log.h"
 #include "platform/input/InputDevices.h"
 #include "platform/ui/FocusNavigator.h"
-#include "platform/ui/FocusScope.h"
 
 using namespace platform;
 
@@ -177,12 +176,14 @@ TEST_F(VirtualPads, TheDpadAAndBReachTheFrameAsTheMenusKeys) {
         SDL_GameControllerButton button;
         std::string_view key;
     };
+    // The pad's press key among a panel's press keys (see FocusScope).
+    constexpr std::string_view kPadPress = "Pad 1 A";
     for (const Case& c : {Case{SDL_CONTROLLER_BUTTON_DPAD_UP, FocusNavigator::kUpKeys[1]},
                           Case{SDL_CONTROLLER_BUTTON_DPAD_DOWN, FocusNavigator::kDownKeys[1]},
                           Case{SDL_CONTROLLER_BUTTON_DPAD_LEFT, FocusNavigator::kLeftKeys[1]},
                           Case{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, FocusNavigator::kRightKeys[1]},
                           Case{SDL_CONTROLLER_BUTTON_B, FocusNavigator::kBackKeys[1]},
-                          Case{SDL_CONTROLLER_BUTTON_A, FocusScope{}.pressKeys.back()}}) {
+                          Case{SDL_CONTROLLER_BUTTON_A, kPadPress}}) {
         SDL_JoystickSetVirtualButton(joystick, c.button, 1);
         SDL_GameControllerUpdate();
         deliver(devices);
