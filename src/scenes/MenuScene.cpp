@@ -56,11 +56,16 @@ constexpr Vec2 kRowLabelSize{180.0f, 50.0f};
 constexpr float kRowLabelX = -150.0f;
 constexpr float kRowControlX = 90.0f;
 constexpr float kCaptionSize = 30.0f;
+// The settings page's rows, from the panel's centre: clear of the title
+// above (its lower edge 90 up) and of the back button below (106 down).
+constexpr float kMusicRowY = 60.0f;
+constexpr float kSoundRowY = 12.0f;
+constexpr float kControlsRowY = -46.0f;
 // Small captions that say what a button is for, where its own label names only
 // a value (a side, a language's letter); kept above the settings page's back
 // button.
 constexpr float kSmallCaptionSize = 18.0f;
-constexpr float kControlsCaptionY = -90.0f;
+constexpr float kControlsCaptionY = -82.0f;
 constexpr Vec2 kRowCaptionSize{200.0f, 24.0f};
 constexpr Vec2 kLanguageCaptionCorner{96.0f, -40.0f};
 constexpr Vec2 kLanguageCaptionSize{120.0f, 32.0f};
@@ -125,15 +130,15 @@ GameObject& modalPanel(Scene& scene, GameObject& canvas, GameObject& mainPanel,
 }
 
 void buildSettings(Scene& scene, GameObject& panel) {
-    buildVolumeSettings(scene, panel, {kRowLabelX, kRowControlX, 75.0f, 20.0f});
+    buildVolumeSettings(scene, panel, {kRowLabelX, kRowControlX, kMusicRowY, kSoundRowY});
 
     translatedLabel(scene, panel, "ControlsLabel",
-                    Placement::at({0.5f, 0.5f}, {kRowLabelX, -55.0f}, kRowLabelSize), "Controls",
-                    kCaptionSize, palette::cream);
-    auto& side =
-        translatedButton(scene, panel, "ControlsButton",
-                         Placement::at({0.5f, 0.5f}, {kRowControlX, -55.0f}, {220.0f, 56.0f}),
-                         "ui/panel", palette::glass, "automatic", 26.0f);
+                    Placement::at({0.5f, 0.5f}, {kRowLabelX, kControlsRowY}, kRowLabelSize),
+                    "Controls", kCaptionSize, palette::cream);
+    auto& side = translatedButton(
+        scene, panel, "ControlsButton",
+        Placement::at({0.5f, 0.5f}, {kRowControlX, kControlsRowY}, {220.0f, 56.0f}), "ui/panel",
+        palette::glass, "automatic", 26.0f);
     auto& control = side.gameObject().addComponent<player::controlsetting>();
     control.buttontext = caption(side).gameObject();
     side.onClick.add([&control] { control.Changecontrol(); });
