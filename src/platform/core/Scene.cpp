@@ -24,6 +24,7 @@ GameObject& Scene::createObject(std::string objectName, GameObject* parent) {
     if (parent) {
         object.parent_ = parent;
         parent->children_.push_back(&object);
+        object.activeInHierarchy_ = parent->activeInHierarchy_;
     }
     return object;
 }
