@@ -8,6 +8,7 @@
 #include <box2d/box2d.h>
 
 #include <cmath>
+#include <cstdint>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -185,9 +186,59 @@ int alive(GameObject& spawner) {
     return count;
 }
 
+// A crowd spawned by hand all at once would land in the spawners' four small
+// clumps, on top of one another: missiles would start out inside thousands
+// of contacts and planes would ram each other to death in their first step.
+// So each copy is scattered over a ring around the player that gives every
+// flier its own room; they still meet, ram and explode as they converge.
+class Scatter {
+  public:
+    // Square units of sky per flier, a few plane areas, so the crowd starts
+    // apart and meets only as it closes in.
+    static constexpr float kRoomPerFlier = 4.0f;
+    // The ring starts where the plane spawner's own zone starts.
+    static constexpr float kInnerRadius = 13.0f;
+
+    void place(GameObject& copy, Vec2 around, int crowd) {
+        constexpr float kPi = 3.14159265f;
+        const float outer = std::sqrt(kInnerRadius * kInnerRadius +
+                                      kRoomPerFlier * static_cast<float>(crowd) / kPi);
+        const float radius = random_.range(kInnerRadius, outer);
+        const float angle = random_.range(0.0f, 2.0f * kPi);
+        const Vec2 at = around + Vec2{std::cos(angle), std::sin(angle)} * radius;
+        copy.transform().setPosition(Vec3(at, copy.transform().position().z));
+    }
+
+  private:
+    static constexpr std::uint64_t kSeed = 11;
+    Random random_{kSeed};
+};
+
+struct MissileCrowd {
+    void placed(GameObject&) {}
+    void refresh() {}
+};
+
+// Planes are also kept at their starting health, as the player is, so a ram
+// costs its explosion but not the plane.
+struct PlaneCrowd {
+    std::vector<std::pair<Ref<enemies::Planephysics>, float>> planes;
+
+    void placed(GameObject& copy) {
+        if (auto* plane = copy.getComponent<enemies::Planephysics>()) {
+            planes.emplace_back(*plane, plane->health);
+        }
+    }
+
+    void refresh() {
+        std::erase_if(planes, [](const auto& entry) { return !entry.first; });
+        for (auto& [plane, full] : planes) plane->health = full;
+    }
+};
+
 // Keeps `crowd` things of kind Flier alive from spawner Spawner, the other
 // spawner silenced, and measures whole logic frames.
-template <typename Spawner, typename Flier, typename Silenced>
+template <typename Spawner, typename Flier, typename Silenced, typename Crowd>
 void crowdFrames(benchmark::State& state) {
     const int crowd = static_cast<int>(state.range(0));
     ArcadeRun run;
@@ -200,8 +251,18 @@ void crowdFrames(benchmark::State& state) {
     }
     spawner->spawnrate = kNever;
     silenced->spawnrate = kNever;
+    Scatter scatter;
+    Crowd kept;
     const auto topUp = [&] {
-        for (int n = alive<Flier>(spawner->gameObject()); n < crowd; ++n) spawner->spawn();
+        const Vec2 around = spawner->player->transform().position().xy();
+        for (int n = alive<Flier>(spawner->gameObject()); n < crowd; ++n) {
+            spawner->spawn();
+            if (GameObject* copy = spawner->missile.get()) {
+                scatter.place(*copy, around, crowd);
+                kept.placed(*copy);
+            }
+        }
+        kept.refresh();
     };
     for (int i = 0; i < kCrowdWarmUpFrames; ++i) {
         topUp();
@@ -213,15 +274,19 @@ void crowdFrames(benchmark::State& state) {
         state.ResumeTiming();
         run.step();
     }
+    state.counters["objects"] = static_cast<double>(run.engine.scene().objects().size());
+    state.counters["touching"] = static_cast<double>(run.engine.physics().touchingPairs());
     state.counters["per_item"] = benchmark::Counter(
         crowd, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_MissilesAlive(benchmark::State& state) {
-    crowdFrames<enemies::Missilecontrol, enemies::Missilephysics, enemies::Planecontrol>(state);
+    crowdFrames<enemies::Missilecontrol, enemies::Missilephysics, enemies::Planecontrol,
+                MissileCrowd>(state);
 }
 void BM_EnemyPlanesAlive(benchmark::State& state) {
-    crowdFrames<enemies::Planecontrol, enemies::Planephysics, enemies::Missilecontrol>(state);
+    crowdFrames<enemies::Planecontrol, enemies::Planephysics, enemies::Missilecontrol, PlaneCrowd>(
+        state);
 }
 
 BENCHMARK(BM_MissilesAlive)

@@ -12,16 +12,15 @@ GameObject::GameObject(Scene& scene, std::string objectName)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_) {
-        if (!o->active_) return false;
-    }
-    return true;
+void GameObject::refreshHierarchy() {
+    activeInHierarchy_ = active_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+    for (GameObject* c : children_) c->refreshHierarchy();
 }
 
 void GameObject::setActive(bool active) {
     if (active_ == active) return;
     active_ = active;
+    refreshHierarchy();
     for (const auto& part : scene_.parts_) part->shownChanged(*this);
 }
 
@@ -35,6 +34,7 @@ void GameObject::setParent(GameObject* parent) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    refreshHierarchy();
     transform_.setPosition(worldPosition);
     transform_.setRotation(worldRotation);
     for (const auto& part : scene_.parts_) part->parentChanged(*this);

@@ -32,7 +32,7 @@ class GameObject : public Trackable {
 
     // Shown flag of this object alone, and whether it and every parent are shown.
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool active);
 
     GameObject* parent() const { return parent_; }
@@ -103,10 +103,16 @@ class GameObject : public Trackable {
 
     void attach(std::unique_ptr<Component> component);
     void detachComponents();
+    // Works activeInHierarchy out again for this object and everything below
+    // it, after its own flag or its parent changed.
+    void refreshHierarchy();
 
     Scene& scene_;
     Transform transform_;
     bool active_ = true;
+    // active_ of this object and every parent, kept up to date so the
+    // per-frame passes over every behaviour read one flag.
+    bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

@@ -24,6 +24,7 @@ GameObject& Scene::createObject(std::string objectName, GameObject* parent) {
     if (parent) {
         object.parent_ = parent;
         parent->children_.push_back(&object);
+        object.activeInHierarchy_ = parent->activeInHierarchy_;
     }
     return object;
 }
@@ -85,14 +86,30 @@ void Scene::runStarts() {
     std::erase(unstarted_, nullptr);
 }
 
+void Scene::prefetchAhead(std::size_t i) const {
+    // A pass reads each behaviour's flags and then its object's, scattered
+    // over the heap; with a crowd most of a pass is waiting for memory. The
+    // behaviour is fetched well ahead, its object (whose address needs the
+    // behaviour) half as far ahead.
+    constexpr std::size_t kBehaviourAhead = 16;
+    constexpr std::size_t kObjectAhead = 8;
+    if (i + kBehaviourAhead < behaviours_.size())
+        __builtin_prefetch(behaviours_[i + kBehaviourAhead]);
+    if (i + kObjectAhead < behaviours_.size()) {
+        __builtin_prefetch(&behaviours_[i + kObjectAhead]->gameObject().activeInHierarchy_);
+    }
+}
+
 void Scene::runUpdates() {
     // Behaviours created during this pass are updated from the next frame on.
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        prefetchAhead(i);
         Behaviour* b = behaviours_[i];
         if (b->started_ && b->enabled && b->gameObject().activeInHierarchy()) b->update();
     }
     for (std::size_t i = 0; i < count; ++i) {
+        prefetchAhead(i);
         Behaviour* b = behaviours_[i];
         if (b->started_ && b->enabled && b->gameObject().activeInHierarchy()) b->lateUpdate();
     }

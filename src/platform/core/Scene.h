@@ -88,6 +88,8 @@ class Scene {
   private:
     friend class GameObject;
     void registerBehaviour(Behaviour& behaviour);
+    // Asks for the memory the passes of runUpdates read a few behaviours past `i`.
+    void prefetchAhead(std::size_t i) const;
     void markTree(GameObject& object);
 
     struct DelayedDestroy {

@@ -78,6 +78,17 @@ inline void blendTexels(std::uint8_t* out, std::size_t bytes, std::uint32_t firs
     std::memcpy(out, &result, bytes);
 }
 
+// Sets `count` pixels to `value`, four to a store: at -O2 the compiler makes
+// std::fill_n over 32-bit pixels a loop of single stores, and the sky alone
+// fills the whole screen every frame.
+inline void fillPixels(Uint32* out, std::ptrdiff_t count, Uint32 value) {
+    using FourPixels = std::uint32_t __attribute__((vector_size(16)));
+    const FourPixels four{value, value, value, value};
+    std::ptrdiff_t i = 0;
+    for (; i + 4 <= count; i += 4) std::memcpy(out + i, &four, sizeof four);
+    for (; i < count; ++i) out[i] = value;
+}
+
 bool finite(SDL_FPoint p) {
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
@@ -222,7 +233,7 @@ inline bool fillUniformRow(Uint32* row, int count, const Walk& walk, std::int64_
         if (std::memcmp(texels + x * 4, &word, sizeof word) != 0) return false;
     }
     blendTexels<true>(reinterpret_cast<std::uint8_t*>(row), 4, word, 0, walk.tint);
-    std::fill_n(row + 1, count - 1, row[0]);
+    fillPixels(row + 1, count - 1, row[0]);
     return true;
 }
 
@@ -400,7 +411,7 @@ void SoftwareCompositor::fill(SDL_Color color) {
     const Uint32 value = static_cast<Uint32>(color.a) << 24 | static_cast<Uint32>(color.r) << 16 |
                          static_cast<Uint32>(color.g) << 8 | color.b;
     for (int y = 0; y < height_; ++y) {
-        std::fill_n(pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_, width_, value);
+        fillPixels(pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_, width_, value);
     }
 }
 

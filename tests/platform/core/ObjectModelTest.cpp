@@ -94,6 +94,38 @@ TEST(ObjectModel, FindSeesOnlyShownObjectsAndParentingKeepsWorldPlacement) {
     EXPECT_EQ(world.scene().find("Canvas"), nullptr);
 }
 
+// Shown in the hierarchy means shown itself and under shown parents, however
+// the tree got that way: built under a hidden parent, moved in or out of a
+// hidden branch, or a parent several levels up shown and hidden again.
+TEST(ObjectModel, ShownInHierarchyFollowsEveryParentThroughMovesAndFlags) {
+    TestWorld world;
+    Scene& scene = world.scene();
+    GameObject& root = scene.createObject("Root");
+    GameObject& branch = scene.createObject("Branch", &root);
+    GameObject& leaf = scene.createObject("Leaf", &branch);
+    GameObject& loner = scene.createObject("Loner");
+    root.setActive(false);
+    GameObject& late = scene.createObject("Late", &leaf);
+    leaf.setActive(false);
+    const auto shown = [&] {
+        std::string flags;
+        for (const GameObject* o : {&root, &branch, &leaf, &late, &loner}) {
+            flags += o->activeInHierarchy() ? '1' : '0';
+        }
+        return flags;
+    };
+    EXPECT_EQ(shown(), "00001");
+    root.setActive(true);
+    EXPECT_EQ(shown(), "11001") << "a hidden leaf keeps its child hidden";
+    leaf.setActive(true);
+    EXPECT_EQ(shown(), "11111");
+    loner.setActive(false);
+    leaf.setParent(&loner);
+    EXPECT_EQ(shown(), "11000") << "moved under a hidden object";
+    leaf.setParent(nullptr);
+    EXPECT_EQ(shown(), "11110") << "moved back to the scene root";
+}
+
 TEST(ObjectModel, HiddenObjectsAreNotUpdatedAndStartWhenFirstShown) {
     std::vector<std::string> log;
     TestWorld world;
