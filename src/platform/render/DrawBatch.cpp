@@ -52,6 +52,7 @@ void DrawBatch::begin(SDL_Renderer* renderer, int widthPx, int heightPx) {
     SDL_Surface* surface = renderer ? SurfaceRegistry::surfaceOf(renderer) : nullptr;
     if (surface != nullptr && !mapsOneToOne(renderer, *surface)) surface = nullptr;
     composites_ = compositor_.setTarget(surface);
+    compositor_.showAllRows();
 }
 
 void DrawBatch::composite(const Image& picture, const QuadPlacement& placement, SDL_Color tint) {
@@ -62,6 +63,11 @@ void DrawBatch::composite(const Image& picture, const QuadPlacement& placement, 
     flush();
     SDL_RenderFlush(renderer_);
     compositor_.draw(picture, placement, tint);
+}
+
+bool DrawBatch::coversRows(const Image& picture, const QuadPlacement& placement, SDL_Color tint,
+                           int& first, int& end) const {
+    return composites_ && compositor_.coversRowsOpaquely(picture, placement, tint, first, end);
 }
 
 void DrawBatch::clear(SDL_Color color) {

@@ -40,6 +40,14 @@ class DrawBatch {
     // unless composites().
     void composite(const Image& picture, const QuadPlacement& placement, SDL_Color tint);
 
+    // See SoftwareCompositor::coversRowsOpaquely; false unless composites().
+    bool coversRows(const Image& picture, const QuadPlacement& placement, SDL_Color tint,
+                    int& first, int& end) const;
+    // Composites and clears leave rows [first, end) alone until
+    // showAllRows(), which must come before the draw that covers them.
+    void hideRows(int first, int end) { compositor_.hideRows(first, end); }
+    void showAllRows() { compositor_.showAllRows(); }
+
     // Sets the renderer's draw colour to `color` and fills the whole target
     // with it, as SDL_RenderClear does. Compositing, the fill is written
     // here: SDL's own clear streams past the cache, so every pixel the

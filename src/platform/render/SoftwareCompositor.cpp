@@ -147,6 +147,25 @@ inline Uint32 opaquePixel(const std::uint8_t* texel) {
            static_cast<Uint32>(texel[1]) << 8 | texel[2];
 }
 
+// How many pixels from fixed-point texel column `u` on, stepping `du` a
+// pixel, sample only clear texels of `row` up to texel column `lastColumn`,
+// and at most `available`. None when the columns do not run forwards.
+inline int clearPixelsAhead(const std::uint8_t* row, std::int32_t u, std::int32_t du,
+                            std::int32_t lastColumn, int available) {
+    if (du <= 0 || available <= 0) return 0;
+    std::int32_t column = u >> kFractionBits;
+    while (column <= lastColumn) {
+        std::uint32_t word;
+        std::memcpy(&word, row + column * 4, sizeof word);
+        if ((word & kTexelAlpha) != 0) break;
+        ++column;
+    }
+    // The pixels whose column lies before the first texel that is not clear.
+    const std::int64_t ahead =
+        ((static_cast<std::int64_t>(column) << kFractionBits) - u + du - 1) / du;
+    return static_cast<int>(std::clamp<std::int64_t>(ahead, 0, available));
+}
+
 // Covers `count` pixels from `out` on, starting at fixed-point texel column
 // `u` and row `v` and stepping by du and dv a pixel. One instance with a
 // tint and one without, so an untinted picture pays for no
@@ -171,12 +190,25 @@ inline void blendSpan(Uint32* pixels, int count, const std::uint8_t* texels, int
         std::memcpy(&word, texel, sizeof word);
         return word;
     };
+    // The texel column of the span's last pixel, where a clear run's scan
+    // stops.
+    const std::int32_t lastColumn = (u + (count - 1) * du) >> kFractionBits;
     int i = 0;
     for (; i + 2 <= count; i += 2) {
         const std::uint32_t first = next();
         const std::uint32_t second = next();
         // Clear texels (the corners of most pictures) leave the pixels be.
-        if (((first | second) & kTexelAlpha) == 0) continue;
+        if (((first | second) & kTexelAlpha) == 0) {
+            if constexpr (kUpright) {
+                // A picture stretched wide samples each clear texel several
+                // times over (the vignette's clear middle, five pixels a
+                // texel): the rest of the run is found once and stepped over.
+                const int skipped = clearPixelsAhead(upright, u, du, lastColumn, count - i - 2);
+                i += skipped;
+                u += skipped * du;
+            }
+            continue;
+        }
         // Solid texels untinted cover the pixels as they are.
         if (!kTint && (first & second & kTexelAlpha) == kTexelAlpha) {
             pixels[i] = opaquePixel(reinterpret_cast<const std::uint8_t*>(&first));
@@ -411,8 +443,45 @@ void SoftwareCompositor::fill(SDL_Color color) {
     const Uint32 value = static_cast<Uint32>(color.a) << 24 | static_cast<Uint32>(color.r) << 16 |
                          static_cast<Uint32>(color.g) << 8 | color.b;
     for (int y = 0; y < height_; ++y) {
+        if (y == hiddenFirst_) y = hiddenEnd_;
+        if (y >= height_) break;
         fillPixels(pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_, width_, value);
     }
+}
+
+void SoftwareCompositor::hideRows(int first, int end) {
+    hiddenFirst_ = std::clamp(first, 0, height_);
+    hiddenEnd_ = std::clamp(end, hiddenFirst_, height_);
+}
+
+bool SoftwareCompositor::coversRowsOpaquely(const Image& picture, const QuadPlacement& placement,
+                                            SDL_Color tint, int& first, int& end) const {
+    if (pixels_ == nullptr || picture.empty() || tint.a != 255) return false;
+    Walk walk{};
+    bool finitePlacement = false;
+    if (!planWalk(picture, placement, tint, pixels_, width_, height_, pitch_, walk,
+                  finitePlacement) ||
+        walk.dv != 0 || walk.columnFirst != 0 || walk.columnEnd != width_) {
+        return false;
+    }
+    // The first run of rows covered whole; a picture upright and wider than
+    // the target covers every row it touches whole, or none of it.
+    int covered = walk.rowEnd;
+    int coveredEnd = walk.rowEnd;
+    for (int y = walk.rowFirst; y < walk.rowEnd; ++y) {
+        RowSpan span;
+        const bool whole = rowSpan(walk, y, span) && span.first == 0 && span.count == width_ &&
+                           opaqueRow(walk, span, width_);
+        if (whole && covered == walk.rowEnd) covered = y;
+        if (!whole && covered != walk.rowEnd) {
+            coveredEnd = y;
+            break;
+        }
+    }
+    if (covered >= coveredEnd) return false;
+    first = covered;
+    end = coveredEnd;
+    return true;
 }
 
 bool SoftwareCompositor::coversOpaquely(const Image& picture, const QuadPlacement& placement,
@@ -453,7 +522,17 @@ void SoftwareCompositor::draw(const Image& picture, const QuadPlacement& placeme
     }
     // Along a row the texel row stays put when the picture is upright.
     const RowCoverer cover = walk.dv == 0 ? covererFor<true>(tint) : covererFor<false>(tint);
-    cover(walk);
+    if (hiddenFirst_ >= walk.rowEnd || hiddenEnd_ <= walk.rowFirst) {
+        cover(walk);
+        return;
+    }
+    // The rows above the hidden ones, then those below.
+    Walk part = walk;
+    part.rowEnd = hiddenFirst_;
+    if (part.rowFirst < part.rowEnd) cover(part);
+    part.rowFirst = hiddenEnd_;
+    part.rowEnd = walk.rowEnd;
+    if (part.rowFirst < part.rowEnd) cover(part);
 }
 
 }  // namespace platform

@@ -51,6 +51,22 @@ class SoftwareCompositor {
     // clear under such a picture be skipped.
     bool coversOpaquely(const Image& picture, const QuadPlacement& placement, SDL_Color tint) const;
 
+    // True when draw() with these arguments would set every pixel of rows
+    // [first, end) of the target to values that do not depend on what was
+    // there: the picture is upright, spans the whole width there, and every
+    // texel those rows sample is opaque, as is the tint. The first such run
+    // of rows; false without a target or when no row is covered so. Lets
+    // what is drawn earlier leave those rows alone.
+    bool coversRowsOpaquely(const Image& picture, const QuadPlacement& placement, SDL_Color tint,
+                            int& first, int& end) const;
+
+    // draw() and fill() leave rows [first, end) as they are until
+    // showAllRows(): what a picture drawn later covers opaquely (see
+    // coversRowsOpaquely) need not be drawn first. An empty range hides
+    // nothing.
+    void hideRows(int first, int end);
+    void showAllRows() { hiddenFirst_ = hiddenEnd_ = 0; }
+
     // Sets every pixel to `color` as it is, alpha included, like
     // SDL_RenderClear. Nothing happens without a target.
     void fill(SDL_Color color);
@@ -62,6 +78,9 @@ class SoftwareCompositor {
     // In pixels, not bytes.
     int pitch_ = 0;
     bool warnedPlacement_ = false;
+    // The rows draw() and fill() leave be.
+    int hiddenFirst_ = 0;
+    int hiddenEnd_ = 0;
 };
 
 }  // namespace platform

@@ -35,6 +35,21 @@ bool SpriteRenderer::drawable() const {
     return enabled && !picture.empty() && gameObject().activeInHierarchy();
 }
 
+bool SpriteRenderer::coversRows(WorldView& view, int& first, int& end) {
+    const SDL_Color tint = toSdlColor(color);
+    if (!view.batch().composites() || tint.a != 255) return false;
+    const Transform& transform = gameObject().transform();
+    const Vec3 scale = transform.lossyScale();
+    const Vec2 drawn{std::fabs(size.x * scale.x), std::fabs(size.y * scale.y)};
+    const Image* image = view.image(picture);
+    if (image == nullptr) return false;
+    return view.batch().coversRows(
+        *image,
+        placement(view, transform.position().xy(), drawn, transform.rotation(),
+                  flipX != (scale.x < 0.0f), flipY != (scale.y < 0.0f)),
+        tint, first, end);
+}
+
 void SpriteRenderer::draw(WorldView& view) {
     const SDL_Color tint = toSdlColor(color);
     const Transform& transform = gameObject().transform();

@@ -36,6 +36,7 @@ class SpriteRenderer : public Component, public WorldDrawable {
     int drawOrder() const override { return sortingOrder; }
     bool drawable() const override;
     void draw(WorldView& view) override;
+    bool coversRows(WorldView& view, int& first, int& end) override;
 
     void describe(Description& out) const override;
 

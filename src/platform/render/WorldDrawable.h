@@ -20,6 +20,16 @@ class WorldDrawable {
     // False while hidden or switched off: skipped for the frame.
     virtual bool drawable() const = 0;
     virtual void draw(WorldView& view) = 0;
+    // True when draw() would set every pixel of rows [first, end) of the
+    // view to values that do not depend on what lies under them, so what is
+    // drawn before it may leave those rows alone. False by default, and
+    // whenever that is not certain.
+    virtual bool coversRows(WorldView& view, int& first, int& end) {
+        (void)view;
+        (void)first;
+        (void)end;
+        return false;
+    }
 };
 
 // A scene's drawables in creation order. Components call add() when they are

@@ -75,7 +75,24 @@ void drawWorld(SDL_Renderer* renderer, PictureTextures& pictures, Scene& scene) 
     // Plain-colour geometry (trails) blends by the renderer's own mode.
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     WorldView view(renderer, pictures, *camera, frame.batch, scene.time().time);
-    for (const Queued& q : frame.queue) q.drawable->draw(view);
+    // The first drawable that covers whole rows opaquely (the ground under
+    // the sky) spares everything behind it from drawing those rows.
+    const Queued* cover = nullptr;
+    if (frame.batch.composites()) {
+        for (const Queued& q : frame.queue) {
+            int first = 0;
+            int end = 0;
+            if (q.drawable->coversRows(view, first, end)) {
+                cover = &q;
+                frame.batch.hideRows(first, end);
+                break;
+            }
+        }
+    }
+    for (const Queued& q : frame.queue) {
+        if (&q == cover) frame.batch.showAllRows();
+        q.drawable->draw(view);
+    }
     frame.batch.flush();
 }
 

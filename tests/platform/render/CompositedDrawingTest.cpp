@@ -459,6 +459,82 @@ TEST(CompositedDrawing, AClearPutOffUnderTheFirstLayerLeavesNoStalePixels) {
     }
 }
 
+// What lies behind an opaque strip across the whole view (the ground under
+// the sky) is not drawn in its rows: the frame must come out as if it had
+// been, whatever the previous frame left there.
+TEST(CompositedDrawing, WhatAnOpaqueStripCoversLeavesNoStalePixels) {
+    Log::setEcho(false);
+    addQuadrants();
+    static const bool addedWhite = [] {
+        PictureLibrary::shared().add("test white", [] {
+            Image image(2, 2);
+            for (int y = 0; y < 2; ++y) {
+                for (int x = 0; x < 2; ++x) image.setPixel(x, y, {255, 255, 255, 255});
+            }
+            return image;
+        });
+        return true;
+    }();
+    ASSERT_TRUE(addedWhite);
+    const Color plain{1.0f, 1.0f, 1.0f, 1.0f};
+    const Color soil{0.29f, 0.22f, 0.15f, 1.0f};
+    const SDL_Color soilBytes = toSdlColor(soil);
+    // The strip's top edge at world y = -1.03, over the centres of pixel row 60.
+    constexpr int kStripTop = 60;
+    struct Case {
+        const char* label;
+        Color tint;
+        float degrees;
+        float width;
+        bool covers;
+    };
+    const Case cases[] = {
+        {"opaque", soil, 0.0f, 30.0f, true},
+        {"see-through", soil.withAlpha(0.9f), 0.0f, 30.0f, false},
+        {"turned a little", soil, 0.5f, 30.0f, false},
+        {"narrower than the view", soil, 0.0f, 19.0f, false},
+    };
+    for (const Case& c : cases) {
+        Stage stage;
+        stage.sprite("test quadrants", {0.0f, 0.0f}, {24.0f, 12.0f}, 0.0f, plain).sortingOrder =
+            -100;
+        // Clouds over the strip's top edge, one turned, one faded.
+        stage.sprite("test quadrants", {-4.0f, -1.2f}, {6.0f, 3.0f}, 20.0f, plain).sortingOrder =
+            -50;
+        stage.sprite("test quadrants", {5.0f, -2.0f}, {5.0f, 2.0f}, 0.0f, plain.withAlpha(0.5f))
+            .sortingOrder = -50;
+        SpriteRenderer& strip =
+            stage.sprite("test white", {0.0f, -3.03f}, {c.width, 4.0f}, c.degrees, c.tint);
+        strip.sortingOrder = -20;
+        OffscreenTarget drawn(kWidth, kHeight);
+        DrawBatch stale;
+        stale.begin(drawn.renderer(), kWidth, kHeight);
+        stale.clear({250, 10, 250, 255});
+        stale.flush();
+        drawWorld(drawn.renderer(), drawn.pictures(), stage.world.scene());
+        drawn.flush();
+        const std::vector<Uint32> got = pixelsOf(drawn);
+        strip.enabled = false;
+        OffscreenTarget without(kWidth, kHeight);
+        drawWorld(without.renderer(), without.pictures(), stage.world.scene());
+        without.flush();
+        const std::vector<Uint32> behind = pixelsOf(without);
+
+        EXPECT_EQ(differentFrom(got, argb({250, 10, 250, 255})), kWidth * kHeight) << c.label;
+        const auto rows = [](const std::vector<Uint32>& p, int first, int end) {
+            return std::vector<Uint32>(p.begin() + first * kWidth, p.begin() + end * kWidth);
+        };
+        const int above = c.degrees == 0.0f ? kStripTop : kStripTop - 3;
+        EXPECT_TRUE(rows(got, 0, above) == rows(behind, 0, above)) << c.label;
+        if (c.covers) {
+            EXPECT_EQ(differentFrom(rows(got, kStripTop, kHeight),
+                                    argb({soilBytes.r, soilBytes.g, soilBytes.b, 255})),
+                      0)
+                << c.label;
+        }
+    }
+}
+
 TEST(CompositedDrawing, AFrameWithoutAWorldToDrawStillShowsTheBackground) {
     Log::setEcho(false);
     Stage stage;

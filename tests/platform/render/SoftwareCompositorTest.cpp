@@ -239,6 +239,90 @@ TEST_F(SoftwareCompositorTest, RowsOfOneColourFollowTheSameRules) {
     }
 }
 
+// A 12 x 4 picture like the slow-motion vignette: rows with a long clear
+// middle between see-through and opaque ends, one row clear throughout and
+// one with a lone see-through texel inside its clear run.
+Image clearMiddlePicture() {
+    Image image(12, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            const bool edge = x < 2 || x > 9;
+            const bool lone = y == 3 && x == 6;
+            const std::uint8_t alpha = y == 2 ? 0 : (lone ? 90 : (edge ? 60 + 60 * y : 0));
+            image.setPixel(x, y,
+                           {static_cast<std::uint8_t>(20 * x), static_cast<std::uint8_t>(60 * y),
+                            static_cast<std::uint8_t>(250 - 20 * x), alpha});
+        }
+    }
+    return image;
+}
+
+TEST_F(SoftwareCompositorTest, ClearRunsStretchedWideLeaveExactlyTheirPixels) {
+    const DrawCase cases[] = {
+        {"stretched", {{0.3f, 0.2f}, {63.1f, 0.0f}, {0.0f, 47.3f}}, kNoTint},
+        {"tinted", {{1.7f, 2.1f}, {59.4f, 0.0f}, {0.0f, 43.2f}}, {120, 200, 255, 230}},
+        {"starting in a clear run", {{-22.6f, 0.4f}, {71.0f, 0.0f}, {0.0f, 46.0f}}, kNoTint},
+        {"ending in a clear run", {{23.3f, 1.4f}, {80.2f, 0.0f}, {0.0f, 45.0f}}, kNoTint},
+        {"mirrored across", {{62.6f, 0.2f}, {-61.9f, 0.0f}, {0.0f, 47.1f}}, kNoTint},
+    };
+    for (const DrawCase& c : cases) {
+        GuardedSurface target(64, 48, 4);
+        expectDrawnAsPromised(target, c, clearMiddlePicture());
+    }
+}
+
+TEST_F(SoftwareCompositorTest, TellsTheRowsAPictureCoversOpaquelyAndLeavesHiddenRowsBe) {
+    // The gradient's rows 0-1 and 3-4 are opaque, row 2 see-through: drawn
+    // 6 pixels a texel row from y = 3, rows 3-14 are covered whole.
+    const Image gradient = gradientPicture();
+    GuardedSurface target(40, 48, 4);
+    SoftwareCompositor compositor;
+    ASSERT_TRUE(compositor.setTarget(target.surface()));
+    int first = -1;
+    int end = -1;
+    const QuadPlacement wide{{-5.0f, 3.0f}, {50.0f, 0.0f}, {0.0f, 48.0f}};
+    ASSERT_TRUE(compositor.coversRowsOpaquely(gradient, wide, kNoTint, first, end));
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(end, 15);
+    const struct {
+        const char* label;
+        QuadPlacement placement;
+        SDL_Color tint;
+    } uncovering[] = {
+        {"see-through tint", wide, {255, 255, 255, 254}},
+        {"narrower than the target", {{1.0f, 3.0f}, {38.0f, 0.0f}, {0.0f, 48.0f}}, kNoTint},
+        {"turned", turned({20.0f, 24.0f}, 60.0f, 48.0f, 1.0), kNoTint},
+        {"wholly outside", {{-5.0f, 60.0f}, {50.0f, 0.0f}, {0.0f, 48.0f}}, kNoTint},
+    };
+    for (const auto& c : uncovering) {
+        EXPECT_FALSE(compositor.coversRowsOpaquely(gradient, c.placement, c.tint, first, end))
+            << c.label;
+    }
+
+    // Hidden rows keep their pixels through a fill and a draw; the rest
+    // follow the usual rules.
+    const Image picture = testPicture();
+    const QuadPlacement over{{2.3f, 1.6f}, {31.0f, 0.0f}, {0.0f, 40.0f}};
+    GuardedSurface expected(40, 48, 4);
+    SoftwareCompositor plain;
+    ASSERT_TRUE(plain.setTarget(expected.surface()));
+    plain.fill({10, 20, 30, 255});
+    plain.draw(picture, over, kNoTint);
+    compositor.hideRows(10, 30);
+    compositor.fill({10, 20, 30, 255});
+    compositor.draw(picture, over, kNoTint);
+    compositor.showAllRows();
+    compositor.draw(picture, turned({30.0f, 40.0f}, 8.0f, 8.0f, 20.0), kNoTint);
+    plain.draw(picture, turned({30.0f, 40.0f}, 8.0f, 8.0f, 20.0), kNoTint);
+    for (int y = 0; y < target.height(); ++y) {
+        for (int x = 0; x < target.width(); ++x) {
+            const Uint32 want = y >= 10 && y < 30 ? background(x, y) : expected.at(x, y);
+            ASSERT_EQ(target.at(x, y), want) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(target.touchedGuard(), 0);
+}
+
 TEST_F(SoftwareCompositorTest, ClipsToTheSurfaceEdges) {
     // A 40 x 30 target with a guard band: pictures over each edge and corner,
     // wholly outside, far larger than the target, and absurdly far away.
