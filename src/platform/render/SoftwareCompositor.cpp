@@ -149,10 +149,12 @@ inline Uint32 opaquePixel(const std::uint8_t* texel) {
 
 // How many pixels from fixed-point texel column `u` on, stepping `du` a
 // pixel, sample only clear texels of `row` up to texel column `lastColumn`,
-// and at most `available`. None when the columns do not run forwards.
+// and at most `available`. None when the columns do not run forwards, or
+// when they run a texel or more a pixel: the scan would then read as many
+// texels as the pixels it spares, or more.
 inline int clearPixelsAhead(const std::uint8_t* row, std::int32_t u, std::int32_t du,
                             std::int32_t lastColumn, int available) {
-    if (du <= 0 || available <= 0) return 0;
+    if (du <= 0 || du >= (1 << kFractionBits) || available <= 0) return 0;
     std::int32_t column = u >> kFractionBits;
     while (column <= lastColumn) {
         std::uint32_t word;
