@@ -35,6 +35,8 @@ class DrawBatch {
     // cheaper there than through copy() or textured addQuad(), which still
     // work.
     bool composites() const { return composites_; }
+    // The drawing area's width in pixels, as given to begin().
+    float width() const { return width_; }
     // Writes `picture` into the renderer's surface at `placement`, tinted,
     // after everything handed over before it has been drawn. Draws nothing
     // unless composites().

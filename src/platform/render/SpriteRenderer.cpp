@@ -41,6 +41,11 @@ bool SpriteRenderer::coversRows(WorldView& view, int& first, int& end) {
     const Transform& transform = gameObject().transform();
     const Vec3 scale = transform.lossyScale();
     const Vec2 drawn{std::fabs(size.x * scale.x), std::fabs(size.y * scale.y)};
+    // Asked of every sprite each frame: most are turned or narrower than
+    // the view, which rules them out before the picture is looked up.
+    if (transform.rotation() != 0.0f || drawn.x * view.pixelsPerUnit() < view.batch().width()) {
+        return false;
+    }
     const Image* image = view.image(picture);
     if (image == nullptr) return false;
     return view.batch().coversRows(

@@ -23,9 +23,17 @@ struct Queued {
     WorldDrawable* drawable;
 };
 
+// A drawable of the queue and the rows it covers opaquely.
+struct RowCover {
+    std::size_t index;
+    int first;
+    int end;
+};
+
 // Reused every frame so drawing allocates only while the scene grows.
 struct FrameScratch {
     std::vector<Queued> queue;
+    std::vector<RowCover> covers;
     DrawBatch batch;
     // The last camera warned about, so a bad camera logs once, not each frame.
     const Camera* warnedCamera = nullptr;
@@ -75,23 +83,27 @@ void drawWorld(SDL_Renderer* renderer, PictureTextures& pictures, Scene& scene) 
     // Plain-colour geometry (trails) blends by the renderer's own mode.
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     WorldView view(renderer, pictures, *camera, frame.batch, scene.time().time);
-    // The first drawable that covers whole rows opaquely (the ground under
-    // the sky) spares everything behind it from drawing those rows.
-    const Queued* cover = nullptr;
+    // A drawable that covers whole rows opaquely (the ground under the sky)
+    // spares what is drawn before it, back to the cover before, from drawing
+    // those rows; the cover before is spared them too.
+    frame.covers.clear();
     if (frame.batch.composites()) {
-        for (const Queued& q : frame.queue) {
-            int first = 0;
-            int end = 0;
-            if (q.drawable->coversRows(view, first, end)) {
-                cover = &q;
-                frame.batch.hideRows(first, end);
-                break;
+        for (std::size_t i = 0; i < frame.queue.size(); ++i) {
+            RowCover cover{i, 0, 0};
+            if (frame.queue[i].drawable->coversRows(view, cover.first, cover.end)) {
+                frame.covers.push_back(cover);
             }
         }
     }
-    for (const Queued& q : frame.queue) {
-        if (&q == cover) frame.batch.showAllRows();
-        q.drawable->draw(view);
+    auto next = frame.covers.begin();
+    for (std::size_t i = 0; i < frame.queue.size(); ++i) {
+        while (next != frame.covers.end() && next->index <= i) ++next;
+        if (next == frame.covers.end()) {
+            frame.batch.showAllRows();
+        } else {
+            frame.batch.hideRows(next->first, next->end);
+        }
+        frame.queue[i].drawable->draw(view);
     }
     frame.batch.flush();
 }

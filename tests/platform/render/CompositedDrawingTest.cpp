@@ -519,6 +519,19 @@ TEST(CompositedDrawing, WhatAnOpaqueStripCoversLeavesNoStalePixels) {
         drawWorld(without.renderer(), without.pictures(), stage.world.scene());
         without.flush();
         const std::vector<Uint32> behind = pixelsOf(without);
+        if (c.degrees == 0.0f) {
+            // The strip blended by hand over the frame drawn without it.
+            const float widthPx = c.width * 10.0f;
+            DrawBatch batch;
+            batch.begin(without.renderer(), kWidth, kHeight);
+            batch.composite(
+                *PictureLibrary::shared().image("test white"),
+                {{100.0f - 0.5f * widthPx, 80.3f - 20.0f}, {widthPx, 0.0f}, {0.0f, 40.0f}},
+                toSdlColor(c.tint));
+            batch.flush();
+            without.flush();
+            EXPECT_TRUE(pixelsOf(without) == got) << c.label;
+        }
 
         EXPECT_EQ(differentFrom(got, argb({250, 10, 250, 255})), kWidth * kHeight) << c.label;
         const auto rows = [](const std::vector<Uint32>& p, int first, int end) {
