@@ -2,21 +2,25 @@
 // its plane circling under a held stick and firing, the spawned missiles and
 // enemy planes, the placed turrets, the jeep and the blimp. Measured once
 // without drawing (the game's own work per frame) and once drawn into a
-// 1280 x 720 offscreen frame through the software renderer.
+// 1280 x 720 offscreen frame through the software renderer, and the drawing
+// alone of a frame low over the ground.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
 #include "art/ArtCatalog.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/Camera.h"
 #include "platform/render/PictureLibrary.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/WorldRenderer.h"
 #include "platform/ui/CanvasCaches.h"
 #include "platform/ui/CanvasRenderer.h"
 #include "player/Playercontroller.h"
+#include "scenes/ArcadeTuning.h"
 #include "scenes/SceneCatalog.h"
 
 namespace {
@@ -89,6 +93,30 @@ void BM_ArcadeFrameDrawn(benchmark::State& state) {
     report(state, run);
 }
 BENCHMARK(BM_ArcadeFrameDrawn)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// One drawn frame with the camera held low, the ground's top edge a little
+// below the middle of the view: the ground covers 45% of the screen,
+// as it does while the plane skims it. Only drawing is measured.
+void BM_ArcadeGroundFrameDrawn(benchmark::State& state) {
+    ArcadeRun run;
+    auto* view = run.engine.scene().findComponent<Camera>();
+    if (view == nullptr) {
+        state.SkipWithError("the Arcade scene has no camera");
+        return;
+    }
+    Transform& camera = view->gameObject().transform();
+    const Vec3 at = camera.position();
+    camera.setPosition(Vec3{at.x, scenes::arcade::kGroundTop + 0.1f * view->halfHeight, at.z});
+    for (auto _ : state) {
+        drawWorld(run.target.renderer(), run.caches.pictures, run.engine.scene());
+        drawCanvas(run.target.renderer(), run.caches, run.engine.scene());
+        run.target.flush();
+    }
+}
+BENCHMARK(BM_ArcadeGroundFrameDrawn)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
