@@ -1,6 +1,7 @@
 #include "app/WindowRun.h"
 
 #include <chrono>
+#include <future>
 #include <iostream>
 
 #include "app/DebugOverlay.h"
@@ -8,6 +9,7 @@
 #include "app/GameSetup.h"
 #include "app/InputRouting.h"
 #include "art/IconArt.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/window/Window.h"
@@ -25,17 +27,26 @@ constexpr int kIconSide = 64;
 int runWindowed(const Options& options) {
     // Declared before the engine, so it closes after the engine is gone.
     platform::Window window;
+    platform::Engine engine;
+    engine.audio().openDevice();
+    // The first scene is built (its music synthesised) while the window system
+    // loads its drivers, so the player waits for the longer of the two, not
+    // both. The build draws nothing and logs to the engine's log as it would
+    // here; nothing else touches the engine until it is done.
+    std::future<bool> built = std::async(std::launch::async, [&engine, &options] {
+        const platform::Log::Lent lent(engine.log());
+        return setUpGame(engine, options);
+    });
     if (!window.open(kTitle, options.width, options.height)) {
+        built.wait();
         std::cerr << "skylull: " << window.error() << "\n";
         return 1;
     }
     int code = 0;
-    platform::Engine engine;
-    engine.audio().openDevice();
     window.startGamepads();
     InputRouting routing;
     DebugOverlay overlay;
-    bool running = setUpGame(engine, options);
+    bool running = built.get();
     window.setIcon(art::drawGameIcon(kIconSide));
     if (!running) {
         std::cerr << "skylull: no scene named \"" << options.scene << "\"\n";

@@ -61,6 +61,14 @@ Log::~Log() {
     for (auto& line : lines_) covered_->append(std::move(line));
 }
 
+Log::Lent::Lent(Log& log) : covered_(current) {
+    current = &log;
+}
+
+Log::Lent::~Lent() {
+    current = covered_;
+}
+
 bool Log::has(LogLevel level, std::string_view fragment) const {
     for (const auto& line : lines_) {
         if (line.level == level && line.text.find(fragment) != std::string::npos) return true;

@@ -7,7 +7,8 @@
 // current one: the static calls below write to and read from the newest Log
 // still alive, so code anywhere (a behaviour, a picture loader, the store)
 // logs without being handed one. With no Log alive lines are only printed.
-// Logs are made and destroyed in nested order on the main thread.
+// Logs are made and destroyed in nested order on the main thread; work handed
+// to another thread reaches its owner's log through Log::Lent.
 #pragma once
 
 #include <cstddef>
@@ -69,6 +70,20 @@ class Log {
     static LogLevel consoleLevel();
 
     static constexpr std::size_t capacity = 2000;
+
+    // Makes `log` the current one on the thread that makes this, until it is
+    // destroyed: for work another thread does on the log owner's behalf. The
+    // owner writes nothing to that log meanwhile, since a Log has no lock.
+    class Lent {
+      public:
+        explicit Lent(Log& log);
+        Lent(const Lent&) = delete;
+        Lent& operator=(const Lent&) = delete;
+        ~Lent();
+
+      private:
+        Log* covered_;
+    };
 
   private:
     void append(LogLine line);

@@ -1,7 +1,7 @@
 // Every picture of the game by name, drawn in code and rasterised once, the
 // first time something asks for it. The textures made from these images for a
 // renderer are kept apart, in PictureTextures, so this header names nothing of
-// SDL. Main thread only.
+// SDL. One thread at a time: the main one, or a start-up helper it waits for.
 #pragma once
 
 #include <functional>

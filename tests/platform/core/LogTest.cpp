@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "platform/core/Log.h"
 
@@ -79,4 +80,23 @@ TEST(Log, TheConsoleShowsLinesFromItsLevelUpWhileTheLogKeepsThemAll) {
         EXPECT_EQ(log.kept().size(), 3u);
     }
     Log::setConsoleLevel(before);
+}
+
+// Another thread starts with no log of its own: what it writes under a lent log
+// lands in that log, and once the loan ends it only prints again.
+TEST(Log, ALentLogTakesTheLinesOfTheThreadThatBorrowsIt) {
+    Log owner;
+    owner.setEchoing(false);
+    std::thread worker([&owner] {
+        {
+            const Log::Lent lent(owner);
+            Log::warning("from the worker");
+            EXPECT_EQ(&Log::lines(), &owner.kept());
+        }
+        EXPECT_TRUE(Log::lines().empty());
+    });
+    worker.join();
+    ASSERT_EQ(owner.kept().size(), 1u);
+    EXPECT_EQ(owner.kept()[0].text, "from the worker");
+    EXPECT_EQ(owner.kept()[0].level, LogLevel::Warning);
 }
