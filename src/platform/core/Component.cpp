@@ -1,18 +1,14 @@
 #include "platform/core/Component.h"
 
-#include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 
 namespace platform {
 
-Scene& Component::scene() const {
-    return owner_->scene();
-}
 Engine& Component::engine() const {
-    return owner_->scene().engine();
+    return scene_->engine();
 }
 Services& Component::services() const {
-    return owner_->scene().services();
+    return scene_->services();
 }
 
 }  // namespace platform

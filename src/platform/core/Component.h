@@ -29,7 +29,9 @@ class Component : public Trackable {
     virtual void describe(Description&) const {}
 
     GameObject& gameObject() const { return *owner_; }
-    Scene& scene() const;
+    // Kept beside the owner: every pass asks for it (time, the engine), and
+    // an object never changes scene.
+    Scene& scene() const { return *scene_; }
     // The engine that runs the scene (game code includes its header to use
     // it); the folders below the engine use services() instead.
     Engine& engine() const;
@@ -45,6 +47,7 @@ class Component : public Trackable {
   private:
     friend class GameObject;
     GameObject* owner_ = nullptr;
+    Scene* scene_ = nullptr;
 };
 
 }  // namespace platform

@@ -58,6 +58,7 @@ GameObject* GameObject::findInChildren(std::string_view descendantName) const {
 void GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
+    c.scene_ = &scene_;
     components_.push_back(std::move(component));
     // A remembered miss may now be a hit.
     lookups_.clear();

@@ -60,6 +60,11 @@ inline float toDegrees(float radians) {
 // Rotates v counter-clockwise by `degrees`.
 inline Vec2 rotated(Vec2 v, float degrees) {
     const float r = toRadians(degrees);
+    // Most objects and all the crowds' parents sit unturned, and every world
+    // position is worked out through its parents: at a zero angle the cosine
+    // is exactly 1 and the sine is the (signed) zero itself, so this is the
+    // same arithmetic as below, to the bit, without the trigonometry.
+    if (r == 0.0f) return {v.x * 1.0f - v.y * r, v.x * r + v.y * 1.0f};
     const float c = std::cos(r);
     const float s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
