@@ -136,13 +136,10 @@ player::Playercontroller& buildPilot(Scene& scene, const Side& side, Vec2 at, fl
 void buildLocalMultiplayerScene(Scene& scene) {
     Camera& camera = buildArena(scene);
 
-    // The thumbs' canvas keeps 800 units across, so each stick keeps its half
-    // and each power button its corner on every shape; the names, gauges and
-    // the pause button fit the screen over it.
-    GameObject& thumbs = scene.createObject("Sticks");
-    auto& thumbsCanvas = thumbs.addComponent<Canvas>();
-    thumbsCanvas.scaling = Canvas::Scaling::MatchWidth;
-    thumbsCanvas.sortingOrder = order::kSticksCanvas;
+    // Each stick keeps its half and each power button its corner on the
+    // thumbs' canvas; the names, gauges and the pause button fit the screen
+    // over it.
+    GameObject& thumbs = sticksCanvas(scene);
     GameObject& canvas = scene.createObject(std::string(shared::names::kCanvas));
     canvas.addComponent<Canvas>();
     canvas.addComponent<localization::Fontcontroller>();

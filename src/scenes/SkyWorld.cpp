@@ -151,13 +151,9 @@ void buildSkyGround(Scene& scene, GameObject& plane, Rigidbody& planeBody) {
 }
 
 Hud buildSkyHud(Scene& scene) {
-    // The thumbs' canvas keeps 800 units across the screen, so the stick's
-    // halves (x = 400 is the middle) and the power button's corners hold on
-    // every shape; the rest of the interface fits the screen over it.
-    GameObject& sticks = scene.createObject("Sticks");
-    auto& thumbsCanvas = sticks.addComponent<Canvas>();
-    thumbsCanvas.scaling = Canvas::Scaling::MatchWidth;
-    thumbsCanvas.sortingOrder = order::kSticksCanvas;
+    // The stick and the power button keep 800 units across; the rest of the
+    // interface fits the screen over them.
+    GameObject& sticks = sticksCanvas(scene);
     GameObject& canvasObject = scene.createObject(std::string(shared::names::kCanvas));
     canvasObject.addComponent<Canvas>();
     canvasObject.addComponent<localization::Fontcontroller>();

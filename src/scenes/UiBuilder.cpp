@@ -15,6 +15,14 @@ GameObject& screensCanvas(Scene& scene) {
     return object;
 }
 
+GameObject& sticksCanvas(Scene& scene) {
+    GameObject& object = scene.createObject("Sticks");
+    auto& canvas = object.addComponent<Canvas>();
+    canvas.scaling = Canvas::Scaling::MatchWidth;
+    canvas.sortingOrder = order::kSticksCanvas;
+    return object;
+}
+
 GameObject& widget(Scene& scene, GameObject& parent, std::string name, const Placement& p) {
     GameObject& object = scene.createObject(std::move(name), &parent);
     auto& rect = object.addComponent<RectTransform>();

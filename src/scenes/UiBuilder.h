@@ -46,6 +46,11 @@ platform::Text& translatedLabel(platform::Scene& scene, platform::GameObject& pa
 // "Canvas", for the screens laid over play (pause, game over, tuning), which
 // must fit any shape of screen whatever the flight's interface does.
 platform::GameObject& screensCanvas(platform::Scene& scene);
+// "Sticks": an empty canvas that keeps 800 units across the screen whatever
+// its shape, under the scene's "Canvas", for the thumbs' controls (sticks and
+// power buttons), whose rules are measured across the width (x = 400 is the
+// middle, the power button's corners).
+platform::GameObject& sticksCanvas(platform::Scene& scene);
 
 // The child that holds a button's caption.
 inline constexpr std::string_view kCaptionName = "Text";
