@@ -11,10 +11,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Animator.h"
-#include "platform/render/PictureLibrary.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayout.h"
-#include "platform/ui/ScrollView.h"
 #include "progression/NoCoinsFlash.h"
 #include "progression/ShopItemFitter.h"
 #include "scenes/SceneBasics.h"
@@ -173,16 +171,10 @@ void buildLegacyShopScene(Scene& scene) {
                     palette::cream);
     Animator& noCoins = *buildShopWallet(scene, canvas, kWalletPosition).getComponent<Animator>();
 
-    auto& viewport = image(scene, canvas, "ShopScrollView",
-                           Placement::at({0.5f, 0.5f}, {0.0f, kViewportY}, kViewportSize),
-                           std::string(PictureLibrary::white), palette::ink.withAlpha(0.35f));
-    auto& scroll = viewport.gameObject().addComponent<ScrollView>();
-    scroll.horizontal = true;
-    scroll.vertical = false;
-    GameObject& content =
-        widget(scene, viewport.gameObject(), "ShopContent",
-               Placement{{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {}, kViewportSize});
-    scroll.content = content.getComponent<RectTransform>();
+    GridLayout& grid =
+        buildCardRow(scene, canvas, Placement::at({0.5f, 0.5f}, {0.0f, kViewportY}, kViewportSize),
+                     kViewportSize);
+    GameObject& content = grid.gameObject();
 
     auto& shop = scene.createObject("Shop").addComponent<Shop>();
     shop.ShopItemsList = legacyShopItems();
@@ -193,11 +185,9 @@ void buildLegacyShopScene(Scene& scene) {
     shop.selectedcolor = kSelectedColor;
     shop.NoCoins = noCoins;
 
-    auto& grid = content.addComponent<GridLayout>();
     grid.spacing = {kCardGap, 0.0f};
     grid.columns = static_cast<int>(shop.ShopItemsList.size());
     grid.padding = {kRowPadding, kRowPadding, kRowPadding, kRowPadding};
-    grid.resizeToContent = true;
     content.addComponent<progression::ShopItemFitter>().grid = grid;
 }
 

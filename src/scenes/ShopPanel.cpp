@@ -182,41 +182,49 @@ GameObject& buildShopWallet(Scene& scene, GameObject& parent, Vec2 fromTopRight)
     return wallet;
 }
 
-GameObject& buildShopPanel(Scene& scene, GameObject& panel) {
-    GameObject& wallet = buildShopWallet(scene, panel, kWalletPosition);
-
-    auto& viewport = image(scene, panel, "ShopScrollView",
-                           Placement{{0.0f, 0.5f},
-                                     {1.0f, 0.5f},
-                                     {0.5f, 0.5f},
-                                     {0.0f, kViewportY},
-                                     {-2.0f * kViewportInset, kViewportSize.y}},
+GridLayout& buildCardRow(Scene& scene, GameObject& parent, const Placement& placement,
+                         Vec2 contentSize) {
+    auto& viewport = image(scene, parent, "ShopScrollView", placement,
                            std::string(PictureLibrary::white), palette::ink.withAlpha(0.35f));
     auto& scroll = viewport.gameObject().addComponent<ScrollView>();
     scroll.horizontal = true;
     scroll.vertical = false;
     GameObject& content =
         widget(scene, viewport.gameObject(), "ShopContent",
-               Placement{{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {}, kViewportSize});
+               Placement{{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {}, contentSize});
     scroll.content = content.getComponent<RectTransform>();
+    auto& grid = content.addComponent<GridLayout>();
+    grid.resizeToContent = true;
+    return grid;
+}
+
+GameObject& buildShopPanel(Scene& scene, GameObject& panel) {
+    GameObject& wallet = buildShopWallet(scene, panel, kWalletPosition);
+
+    GridLayout& grid = buildCardRow(scene, panel,
+                                    Placement{{0.0f, 0.5f},
+                                              {1.0f, 0.5f},
+                                              {0.5f, 0.5f},
+                                              {0.0f, kViewportY},
+                                              {-2.0f * kViewportInset, kViewportSize.y}},
+                                    kViewportSize);
+    GameObject& content = grid.gameObject();
 
     GameObject& shopObject = scene.createObject("NewShop");
     auto& shop = shopObject.addComponent<progression::NewShop>();
     shop.ShopItemsList = progression::shopCatalogue();
     shop.ItemTemplate = makeTemplate("ShopItem", buildShopEntry);
     shop.ShopScrollView = content;
-    shop.viewPortContent = viewport.gameObject();
+    shop.viewPortContent = content.parent();
     shop.buycolor = kBuyColor;
     shop.choosecolor = kChooseColor;
     shop.selectedcolor = kSelectedColor;
     shop.NoCoins = wallet.getComponent<Animator>();
 
-    auto& grid = content.addComponent<GridLayout>();
     grid.cellSize = kCardSize;
     grid.spacing = {kCardGap, 0.0f};
     grid.columns = static_cast<int>(shop.ShopItemsList.size());
     grid.padding = {kRowPadding, kRowPadding, kRowPadding, kRowPadding};
-    grid.resizeToContent = true;
     return shopObject;
 }
 
