@@ -6,12 +6,8 @@
 // alone of a frame low over the ground.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
-#include "art/ArtCatalog.h"
+#include "ArcadeStart.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/PictureLibrary.h"
@@ -21,7 +17,6 @@
 #include "platform/ui/CanvasRenderer.h"
 #include "player/Playercontroller.h"
 #include "scenes/ArcadeTuning.h"
-#include "scenes/SceneCatalog.h"
 
 namespace {
 
@@ -41,19 +36,10 @@ struct ArcadeRun {
     int frame = 0;
 
     ArcadeRun() {
-        Log::setEcho(false);
-        engine.random().seed(7);
-        engine.screen() = {kWidth, kHeight};
-        art::registerArt();
-        scenes::registerScenes(engine);
-        engine.startScene("Arcade");
+        bench_support::startArcade(engine, kWidth, kHeight);
         engine.inputPhase = [this] {
-            const float a = static_cast<float>(frame) * 0.02f;
-            engine.input().setHeldStick(1, {std::cos(a), std::sin(a)});
-            // Kept alive, so every frame measured is play, not the game-over screen.
-            if (auto* pc = engine.scene().findComponent<player::Playercontroller>()) {
-                pc->health = 100.0f;
-            }
+            bench_support::circlingStick(engine, frame);
+            bench_support::keepPlayerAlive(engine);
         };
         engine.drawPhase = [this] {
             if (!draw) return;

@@ -14,19 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "ArcadeStart.h"
 #include "BenchMedians.h"
-#include "art/ArtCatalog.h"
 #include "enemies/Missilecontrol.h"
 #include "enemies/Missilephysics.h"
 #include "enemies/Planecontrol.h"
 #include "enemies/Planephysics.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Box2dAccess.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "player/Playercontroller.h"
-#include "scenes/SceneCatalog.h"
 
 namespace {
 
@@ -45,18 +42,10 @@ struct ArcadeRun {
     int frame = 0;
 
     ArcadeRun() {
-        Log::setEcho(false);
-        engine.random().seed(7);
-        engine.screen() = {1280, 720};
-        art::registerArt();
-        scenes::registerScenes(engine);
-        engine.startScene("Arcade");
+        bench_support::startArcade(engine, 1280, 720);
         engine.inputPhase = [this] {
-            const float a = static_cast<float>(frame) * 0.02f;
-            engine.input().setHeldStick(1, {std::cos(a), std::sin(a)});
-            if (auto* pc = engine.scene().findComponent<player::Playercontroller>()) {
-                pc->health = 100.0f;
-            }
+            bench_support::circlingStick(engine, frame);
+            bench_support::keepPlayerAlive(engine);
         };
     }
 

@@ -6,10 +6,9 @@
 
 #include <iostream>
 
+#include "ArcadeStart.h"
 #include "BenchMedians.h"
-#include "art/ArtCatalog.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/PictureLibrary.h"
 #include "platform/render/Screenshot.h"
@@ -18,7 +17,6 @@
 #include "platform/ui/CanvasRenderer.h"
 #include "player/Playercontroller.h"
 #include "player/SlowMotionTint.h"
-#include "scenes/SceneCatalog.h"
 
 namespace {
 
@@ -36,18 +34,8 @@ struct SlowMotionRun {
     CanvasCaches caches{PictureLibrary::shared()};
 
     explicit SlowMotionRun(bool vignette) {
-        Log::setEcho(false);
-        engine.random().seed(7);
-        engine.screen() = {kWidth, kHeight};
-        art::registerArt();
-        scenes::registerScenes(engine);
-        engine.startScene("Arcade");
-        engine.inputPhase = [this] {
-            // Kept alive, so every frame measured is play, not the game-over screen.
-            if (auto* pc = engine.scene().findComponent<player::Playercontroller>()) {
-                pc->health = 100.0f;
-            }
-        };
+        bench_support::startArcade(engine, kWidth, kHeight);
+        engine.inputPhase = [this] { bench_support::keepPlayerAlive(engine); };
         engine.drawPhase = [this] {
             drawWorld(target.renderer(), caches.pictures, engine.scene());
             drawCanvas(target.renderer(), caches, engine.scene());
