@@ -1,12 +1,13 @@
 // The "Arcade" logic frame (no drawing) against its own physics: after some
-// play the scene's Box2D world is copied body by body into a bare world that
-// is then stepped alone, at the same fixed steps, so the ratio of the two
-// medians is the game's cost on top of Box2D. Then crowds: N homing missiles,
-// and separately N enemy planes, kept alive around the player (the ones lost
-// are replaced outside the timed part), in µs per frame and per item.
+// play, every frame the game plays (untimed) its Box2D world is copied body by
+// body into a bare world, which is stepped as often as the game stepped in that
+// frame, so the ratio of the two medians is the game's cost on top of Box2D. Then crowds: N homing
+// missiles, and separately N enemy planes, kept alive around the player (the ones lost are replaced
+// outside the timed part), in µs per frame and per item.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <iostream>
@@ -60,7 +61,6 @@ struct ArcadeRun {
 struct WorldCopy {
     std::unique_ptr<b2World> world;
     b2ContactListener listener;
-    double accumulator = 0.0;
     double fixedStep = 0.02;
 
     explicit WorldCopy(b2World& from, double step) : fixedStep(step) {
@@ -124,14 +124,9 @@ struct WorldCopy {
 
     int bodyCount() const { return world->GetBodyCount(); }
 
-    // One 60 Hz frame's worth of fixed steps, counted as the engine counts them.
-    void frame() {
-        accumulator += kFrame;
-        while (accumulator + 1e-7 >= fixedStep) {
-            world->Step(static_cast<float>(fixedStep), PhysicsWorld::kVelocityIterations,
-                        PhysicsWorld::kPositionIterations);
-            accumulator -= fixedStep;
-        }
+    void step() {
+        world->Step(static_cast<float>(fixedStep), PhysicsWorld::kVelocityIterations,
+                    PhysicsWorld::kPositionIterations);
     }
 };
 
@@ -146,12 +141,30 @@ void BM_ArcadeLogicFrame(benchmark::State& state) {
     for (auto _ : state) run.step();
 }
 
+// A copy left to step on its own drifts from the game within seconds: nothing
+// steers its planes or keeps its missiles homing, so after a few thousand
+// steps it is another world (planes flown off, piles on the ground). So each
+// frame the game plays first, untimed, and its world is copied then; one
+// untimed step finds the copy's contacts, as the game's world already has
+// them, and the timed part is the steps the game took that frame.
 void BM_ArcadeBox2dCopy(benchmark::State& state) {
     ArcadeRun run;
     for (int i = 0; i < state.range(0) * 60; ++i) run.step();
-    WorldCopy copy(Box2dAccess::world(run.engine.physics()), run.engine.time().fixedDeltaTime);
-    state.counters["bodies"] = copy.bodyCount();
-    for (auto _ : state) copy.frame();
+    const PhysicsWorld& physics = run.engine.physics();
+    int bodies = 0;
+    for (auto _ : state) {
+        const std::uint64_t stepsBefore = physics.stepCount();
+        run.step();
+        const auto steps = static_cast<int>(physics.stepCount() - stepsBefore);
+        WorldCopy copy(Box2dAccess::world(run.engine.physics()), run.engine.time().fixedDeltaTime);
+        bodies = copy.bodyCount();
+        copy.step();
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < steps; ++i) copy.step();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["bodies"] = bodies;
 }
 
 BENCHMARK(BM_ArcadeLogicFrame)
@@ -163,6 +176,7 @@ BENCHMARK(BM_ArcadeBox2dCopy)
     ->Arg(kShortPlay)
     ->Arg(kLongPlay)
     ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
     ->MinTime(0.5);
 
 // Children of `spawner` that are still flying things of kind T.
