@@ -49,14 +49,19 @@ inline PairLanes divide255(PairLanes x) {
     return (x + (x >> 8)) >> 8;
 }
 
-// Blends one or two texels (straight-alpha RGBA words, `bytes` 4 or 8) over
-// the pixels at `out`, after multiplying them by `tint` (per channel, in
-// texel order) when kTint:
+// One or two texels ready to blend over any pixels: the colour lanes times
+// their alpha, and 255 minus that alpha for what lies under them.
+struct BlendTerms {
+    PairLanes coverage;
+    PairLanes remainder;
+};
+
+// The terms for one or two texels (straight-alpha RGBA words), multiplied by
+// `tint` (per channel, in texel order) first when kTint, for
 //     colour = src * a + dst * (1 - a),  alpha = a + dstAlpha * (1 - a),
 // rounded, which is exact at a = 0 and a = 1.
 template <bool kTint>
-inline void blendTexels(std::uint8_t* out, std::size_t bytes, std::uint32_t first,
-                        std::uint32_t second, PairLanes tint) {
+inline BlendTerms blendTerms(std::uint32_t first, std::uint32_t second, PairLanes tint) {
     const std::uint32_t words[2] = {first, second};
     PairBytes raw;
     std::memcpy(&raw, words, sizeof raw);
@@ -70,12 +75,23 @@ inline void blendTexels(std::uint8_t* out, std::size_t bytes, std::uint32_t firs
                                 4 + kPixelFromTexel[1], 4 + kPixelFromTexel[2],
                                 4 + kPixelFromTexel[3]) |
         kAlphaLanes;
+    return {src * a, 255 - a};
+}
+
+// Blends prepared terms over the one or two pixels at `out` (`bytes` 4 or 8).
+inline void applyBlend(std::uint8_t* out, std::size_t bytes, const BlendTerms& terms) {
     PairBytes under{};
     std::memcpy(&under, out, bytes);
     const PairLanes dst = __builtin_convertvector(under, PairLanes);
     const PairBytes result =
-        __builtin_convertvector(divide255(src * a + dst * (255 - a)), PairBytes);
+        __builtin_convertvector(divide255(terms.coverage + dst * terms.remainder), PairBytes);
     std::memcpy(out, &result, bytes);
+}
+
+template <bool kTint>
+inline void blendTexels(std::uint8_t* out, std::size_t bytes, std::uint32_t first,
+                        std::uint32_t second, PairLanes tint) {
+    applyBlend(out, bytes, blendTerms<kTint>(first, second, tint));
 }
 
 // Sets `count` pixels to `value`, four to a store: at -O2 the compiler makes
@@ -195,6 +211,11 @@ inline void blendSpan(Uint32* pixels, int count, const std::uint8_t* texels, int
     // The texel column of the span's last pixel, where a clear run's scan
     // stops.
     const std::int32_t lastColumn = (u + (count - 1) * du) >> kFractionBits;
+    // The last pair blended and its terms; a clear pair never becomes one, so
+    // starting from two clear texels means nothing is cached yet.
+    std::uint32_t lastFirst = 0;
+    std::uint32_t lastSecond = 0;
+    BlendTerms terms{};
     int i = 0;
     for (; i + 2 <= count; i += 2) {
         const std::uint32_t first = next();
@@ -217,7 +238,15 @@ inline void blendSpan(Uint32* pixels, int count, const std::uint8_t* texels, int
             pixels[i + 1] = opaquePixel(reinterpret_cast<const std::uint8_t*>(&second));
             continue;
         }
-        blendTexels<kTint>(out + 4 * i, 8, first, second, tint);
+        // A picture stretched over several pixels a texel (the vignette, the
+        // hit flash) samples the same pair again and again: its terms are
+        // worked out once for the run.
+        if (first != lastFirst || second != lastSecond) {
+            terms = blendTerms<kTint>(first, second, tint);
+            lastFirst = first;
+            lastSecond = second;
+        }
+        applyBlend(out + 4 * i, 8, terms);
     }
     if (i < count) {
         const std::uint32_t last = next();
