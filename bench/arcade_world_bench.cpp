@@ -35,6 +35,10 @@ constexpr double kFrame = 1.0 / 60.0;
 // hand.
 constexpr float kNever = 1e9f;
 constexpr int kCrowdWarmUpFrames = 60;
+// Then this many frames are timed, the same count in every run: the crowd
+// closes in on the player as it plays, so a run timed for longer (a faster
+// build fits more frames in a fixed time) would measure a denser pile.
+constexpr int kCrowdTimedFrames = 120;
 
 // The real "Arcade" scene with its plane circling under a held stick,
 // firing, and kept alive.
@@ -298,14 +302,14 @@ BENCHMARK(BM_MissilesAlive)
     ->Arg(500)
     ->Arg(2000)
     ->Unit(benchmark::kMicrosecond)
-    ->MinTime(0.3);
+    ->Iterations(kCrowdTimedFrames);
 BENCHMARK(BM_EnemyPlanesAlive)
     ->Arg(10)
     ->Arg(100)
     ->Arg(500)
     ->Arg(2000)
     ->Unit(benchmark::kMicrosecond)
-    ->MinTime(0.3);
+    ->Iterations(kCrowdTimedFrames);
 
 }  // namespace
 
