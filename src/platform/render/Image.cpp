@@ -1,11 +1,11 @@
 #include "platform/render/Image.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/render/PngFile.h"
 
 namespace platform {
 
@@ -62,8 +62,9 @@ bool Image::savePng(const std::string& path) const {
             target + static_cast<std::size_t>(row) * static_cast<std::size_t>(surface->pitch),
             source + static_cast<std::size_t>(row) * static_cast<std::size_t>(pitch()),
             static_cast<std::size_t>(pitch()));
-    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!saved) Log::error("Image: cannot save " + path + ": " + IMG_GetError());
+    std::string error;
+    const bool saved = writePng(surface, path, error);
+    if (!saved) Log::error("Image: cannot save " + path + ": " + error);
     SDL_FreeSurface(surface);
     return saved;
 }

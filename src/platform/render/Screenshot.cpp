@@ -1,12 +1,12 @@
 #include "platform/render/Screenshot.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <string>
 
 #include "platform/core/Log.h"
 #include "platform/render/PictureTextures.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/SurfaceRegistry.h"
 
 namespace platform {
@@ -30,11 +30,12 @@ bool saveRendererPng(SDL_Renderer* renderer, const std::filesystem::path& path) 
         return false;
     }
     bool saved = false;
+    std::string error;
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
                              surface->pitch) != 0) {
         Log::error(where + "cannot read the pixels: " + SDL_GetError());
-    } else if (IMG_SavePNG(surface, path.string().c_str()) != 0) {
-        Log::error(where + "cannot write the file: " + IMG_GetError());
+    } else if (!writePng(surface, path.string(), error)) {
+        Log::error(where + "cannot write the file: " + error);
     } else {
         saved = true;
     }
