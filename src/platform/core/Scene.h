@@ -88,8 +88,13 @@ class Scene {
   private:
     friend class GameObject;
     void registerBehaviour(Behaviour& behaviour);
-    // Asks for the memory the passes of runUpdates read a few behaviours past `i`.
-    void prefetchAhead(std::size_t i) const;
+    // One pass of runUpdates over the first `count` of `list`: calls `Pass` on
+    // those ready for it, then drops those whose class turned out to have no
+    // `Pass` of its own (flag `Own` cleared), keeping the others' order.
+    template <void (Behaviour::*Pass)(), bool Behaviour::*Own>
+    void runPass(std::vector<Behaviour*>& list, std::size_t count);
+    // Asks for the memory a pass reads a few behaviours past `i` of `list`.
+    static void prefetchAhead(const std::vector<Behaviour*>& list, std::size_t i);
     void markTree(GameObject& object);
 
     struct DelayedDestroy {
@@ -103,7 +108,10 @@ class Scene {
     std::vector<std::unique_ptr<ScenePart>> parts_;
     Scheduler scheduler_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Behaviour*> behaviours_;
+    // Every behaviour in creation order, less those known to have no update
+    // (or no lateUpdate) of their own: most have only one of the two.
+    std::vector<Behaviour*> updating_;
+    std::vector<Behaviour*> lateUpdating_;
     std::vector<Behaviour*> unstarted_;
     std::vector<DelayedDestroy> delayed_;
     bool anyMarked_ = false;

@@ -26,7 +26,60 @@ class Probe : public Behaviour {
     }
 };
 
+// Behaviours that write which of their passes ran; the base has neither pass.
+class Passes : public Behaviour {
+  public:
+    SKYLULL_COMPONENT(Passes)
+    std::vector<std::string>* log = nullptr;
+};
+class UpdateOnly : public Passes {
+  public:
+    void update() override { log->push_back(gameObject().name + " update"); }
+};
+class LateOnly : public Passes {
+  public:
+    void lateUpdate() override { log->push_back(gameObject().name + " late"); }
+};
+// Both passes; when asked, it creates another in its next update.
+class Both : public Passes {
+  public:
+    bool spawns = false;
+    void update() override {
+        log->push_back(gameObject().name + " update");
+        if (!spawns) return;
+        spawns = false;
+        scene().createObject("Spawned").addComponent<Both>().log = log;
+    }
+    void lateUpdate() override { log->push_back(gameObject().name + " late"); }
+};
+
 }  // namespace
+
+// Behaviours that lack a pass of their own drop out of it, and the rest keep
+// their creation order, through a disabled spell and a behaviour created in
+// the middle of the update pass (both its passes start the next frame).
+TEST(ObjectModel, EachPassCallsItsOwnersInCreationOrder) {
+    std::vector<std::string> log;
+    TestWorld world;
+    Scene& scene = world.scene();
+    scene.createObject("U").addComponent<UpdateOnly>().log = &log;
+    Both& spawner = scene.createObject("B").addComponent<Both>();
+    spawner.log = &log;
+    scene.createObject("None").addComponent<Passes>().log = &log;
+    LateOnly& late = scene.createObject("L").addComponent<LateOnly>();
+    late.log = &log;
+    world.frames(1);
+    late.enabled = false;
+    spawner.spawns = true;
+    world.frames(1);
+    late.enabled = true;
+    world.frames(1);
+    const std::vector<std::string> expected = {
+        "U update", "B update", "B late",         "L late",  // first frame
+        "U update", "B update", "B late",                    // L disabled
+        "U update", "B update", "Spawned update", "B late", "L late", "Spawned late"};
+    EXPECT_EQ(log, expected);
+}
 
 TEST(ObjectModel, StartRunsAfterTheCreatorsWritesAndBeforeTheFirstUpdate) {
     std::vector<std::string> log;
