@@ -271,12 +271,41 @@ void Mixer::renderMusicDeck(MusicDeck& deck, int frames) {
 
 void Mixer::skipVoice(Voice& v, int frames) {
     const std::size_t length = v.clip->samples().size();
-    for (int i = 0; i < frames; ++i) {
+    int i = 0;
+    // While the gain glides, sample by sample exactly as renderVoice moves it.
+    for (; i < frames && !v.gain.settled(); ++i) {
         if (voiceEnded(v, length)) {
             v.active = false;
             return;
         }
         v.gain.next();
+        v.position += v.step;
+    }
+    if (i == frames) return;
+    // A settled gain stays where it is, so only the position still moves.
+    if (v.stopping && v.gain.current() == 0.0f) {
+        v.active = false;
+        return;
+    }
+    const int left = frames - i;
+    if (v.step == 1.0) {
+        // Whole steps from 0 keep the position a whole number, so adding them
+        // all at once gives the same double as adding them one by one.
+        const double toEnd = static_cast<double>(length) - v.position;
+        if (toEnd < static_cast<double>(left)) {
+            // It plays up to its end (if not there yet) and stops there.
+            if (toEnd > 0.0) v.position = static_cast<double>(length);
+            v.active = false;
+        } else {
+            v.position += static_cast<double>(left);
+        }
+        return;
+    }
+    for (; i < frames; ++i) {
+        if (static_cast<std::size_t>(v.position) >= length) {
+            v.active = false;
+            return;
+        }
         v.position += v.step;
     }
 }
