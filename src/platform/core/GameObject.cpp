@@ -35,6 +35,8 @@ void GameObject::setParent(GameObject* parent) {
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     refreshHierarchy();
+    // Setting the world placement again also drops the world values kept
+    // from under the old parent, here and below.
     transform_.setPosition(worldPosition);
     transform_.setRotation(worldRotation);
     for (const auto& part : scene_.parts_) part->parentChanged(*this);

@@ -4,37 +4,33 @@
 
 namespace platform {
 
-namespace {
-// A parent's transform applied to a child's local position.
-Vec3 applyParent(const Transform& parent, Vec3 local) {
-    const Vec3 scale = parent.lossyScale();
-    const Vec2 p = rotated({local.x * scale.x, local.y * scale.y}, parent.rotation());
-    const Vec3 origin = parent.position();
-    return {origin.x + p.x, origin.y + p.y, origin.z + local.z * scale.z};
-}
-}  // namespace
-
-Vec3 Transform::position() const {
+void Transform::refresh() const {
     const GameObject* parent = owner_.parent();
-    return parent ? applyParent(parent->transform(), localPosition_) : localPosition_;
-}
-
-float Transform::rotation() const {
-    const GameObject* parent = owner_.parent();
-    return parent ? parent->transform().rotation() + localRotation_ : localRotation_;
+    if (!parent) {
+        world_ = {localPosition_, localRotation_, localScale_};
+    } else {
+        const World& up = parent->transform().world();
+        const Vec3 scale = up.scale;
+        const Vec2 p =
+            rotated({localPosition_.x * scale.x, localPosition_.y * scale.y}, up.rotation);
+        world_.position = {up.position.x + p.x, up.position.y + p.y,
+                           up.position.z + localPosition_.z * scale.z};
+        world_.rotation = up.rotation + localRotation_;
+        world_.scale = {scale.x * localScale_.x, scale.y * localScale_.y, scale.z * localScale_.z};
+    }
+    stale_ = false;
 }
 
-Vec3 Transform::lossyScale() const {
-    const GameObject* parent = owner_.parent();
-    if (!parent) return localScale_;
-    const Vec3 p = parent->transform().lossyScale();
-    return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+void Transform::markStale() {
+    stale_ = true;
+    for (GameObject* c : owner_.children()) c->transform().moved();
 }
 
 void Transform::setPosition(Vec3 world) {
     const GameObject* parent = owner_.parent();
     if (!parent) {
         localPosition_ = world;
+        moved();
         return;
     }
     const Transform& pt = parent->transform();
@@ -44,11 +40,13 @@ void Transform::setPosition(Vec3 world) {
     auto divide = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
     localPosition_ = {divide(p.x, scale.x), divide(p.y, scale.y),
                       divide(world.z - origin.z, scale.z)};
+    moved();
 }
 
 void Transform::setRotation(float worldDegrees) {
     const GameObject* parent = owner_.parent();
     localRotation_ = parent ? worldDegrees - parent->transform().rotation() : worldDegrees;
+    moved();
 }
 
 Vec2 Transform::right() const {
