@@ -13,7 +13,9 @@ GameObject::GameObject(Scene& scene, std::string objectName)
 GameObject::~GameObject() = default;
 
 void GameObject::refreshHierarchy() {
+    const bool wasShown = activeInHierarchy_;
     activeInHierarchy_ = active_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+    if (activeInHierarchy_ && !wasShown) ++scene_.showings_;
     for (GameObject* c : children_) c->refreshHierarchy();
 }
 

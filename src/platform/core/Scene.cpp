@@ -71,20 +71,34 @@ void Scene::registerBehaviour(Behaviour& behaviour) {
     updating_.push_back(&behaviour);
     lateUpdating_.push_back(&behaviour);
     unstarted_.push_back(&behaviour);
+    startsSettled_ = false;
 }
 
 void Scene::runStarts() {
+    // Most behaviours that wait sit on hidden screens and panels; until an
+    // object is shown a scan of them would find each still hidden.
+    if (startsSettled_ && settledShowings_ == showings_) return;
+    const std::uint64_t showingsBefore = showings_;
+    bool onlyHidden = true;
     // start() may create objects whose behaviours join the queue; they start
     // in this same pass, still before anything updates them.
     for (std::size_t i = 0; i < unstarted_.size(); ++i) {
         Behaviour* b = unstarted_[i];
         if (!b || b->started_) continue;
-        if (!b->enabled || !b->gameObject().activeInHierarchy()) continue;
+        if (!b->gameObject().activeInHierarchy()) continue;
+        if (!b->enabled) {
+            // Nothing tells the scene when it is enabled again.
+            onlyHidden = false;
+            continue;
+        }
         b->started_ = true;
         b->start();
         unstarted_[i] = nullptr;
     }
     std::erase(unstarted_, nullptr);
+    // A start() above may have shown an object scanned before it.
+    startsSettled_ = onlyHidden && showings_ == showingsBefore;
+    settledShowings_ = showings_;
 }
 
 void Scene::prefetchAhead(const std::vector<Behaviour*>& list, std::size_t i) {

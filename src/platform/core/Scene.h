@@ -3,6 +3,7 @@
 // by name; the engine hands each one its services.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -113,6 +114,12 @@ class Scene {
     std::vector<Behaviour*> updating_;
     std::vector<Behaviour*> lateUpdating_;
     std::vector<Behaviour*> unstarted_;
+    // Objects turned shown (themselves or through a parent) so far.
+    std::uint64_t showings_ = 0;
+    // The last pass of runStarts left only behaviours on hidden objects, and
+    // nothing was shown or added since: another pass would start nothing.
+    bool startsSettled_ = false;
+    std::uint64_t settledShowings_ = 0;
     std::vector<DelayedDestroy> delayed_;
     bool anyMarked_ = false;
 };

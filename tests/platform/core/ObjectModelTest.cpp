@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/engine/Engine.h"
 #include "support/TestWorld.h"
 
@@ -16,10 +20,13 @@ class Probe : public Behaviour {
     int setting = 0;
     int settingAtStart = -1;
     std::vector<std::string>* log = nullptr;
+    // Shown when this starts.
+    GameObject* showOnStart = nullptr;
 
     void start() override {
         settingAtStart = setting;
         if (log) log->push_back(gameObject().name + " start");
+        if (showOnStart) showOnStart->setActive(true);
     }
     void update() override {
         if (log) log->push_back(gameObject().name + " update");
@@ -190,6 +197,67 @@ TEST(ObjectModel, HiddenObjectsAreNotUpdatedAndStartWhenFirstShown) {
     object.setActive(true);
     world.frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"Late start", "Late update"}));
+}
+
+// A behaviour waiting to start (hidden, or disabled) starts in the first
+// frame after whatever lets it, however many frames it waited: shown itself,
+// through a parent, by a move out of a hidden branch, by being enabled, or by
+// another behaviour's start().
+TEST(ObjectModel, WaitingBehavioursStartOnceAnythingLetsThem) {
+    struct Case {
+        std::string what;
+        // Builds the waiting "Late" under "Holder" (hidden when it is to
+        // wait for it); returns what lets it start.
+        std::function<std::function<void()>(Scene&, GameObject& holder, GameObject& late,
+                                            Probe& probe)>
+            arrange;
+    };
+    const std::vector<Case> cases = {
+        {"shown itself",
+         [](Scene&, GameObject&, GameObject& late, Probe&) {
+             late.setActive(false);
+             return [&late] { late.setActive(true); };
+         }},
+        {"parent shown",
+         [](Scene&, GameObject& holder, GameObject&, Probe&) {
+             holder.setActive(false);
+             return [&holder] { holder.setActive(true); };
+         }},
+        {"moved to the scene root",
+         [](Scene&, GameObject& holder, GameObject& late, Probe&) {
+             holder.setActive(false);
+             return [&late] { late.setParent(nullptr); };
+         }},
+        {"enabled",
+         [](Scene&, GameObject&, GameObject&, Probe& probe) {
+             probe.enabled = false;
+             return [&probe] { probe.enabled = true; };
+         }},
+        {"shown by a start",
+         [](Scene& scene, GameObject&, GameObject& late, Probe&) {
+             late.setActive(false);
+             return [&scene, &late] {
+                 auto& shower = scene.createObject("Shower").addComponent<Probe>();
+                 shower.showOnStart = &late;
+             };
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> log;
+        TestWorld world;
+        Scene& scene = world.scene();
+        GameObject& holder = scene.createObject("Holder");
+        GameObject& late = scene.createObject("Late", &holder);
+        Probe& probe = late.addComponent<Probe>();
+        probe.log = &log;
+        const std::function<void()> letStart = c.arrange(scene, holder, late, probe);
+        world.frames(3);
+        EXPECT_TRUE(log.empty());
+        letStart();
+        world.frames(1);
+        EXPECT_EQ(log, (std::vector<std::string>{"Late start", "Late update"}));
+    }
 }
 
 TEST(ObjectModel, SceneLoadsAtTheEndOfTheFrame) {
