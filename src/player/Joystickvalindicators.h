@@ -3,6 +3,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/input/Joystick.h"
+#include "platform/ui/FloatLabel.h"
 #include "platform/ui/Text.h"
 
 namespace player {
@@ -16,6 +17,10 @@ class Joystickvalindicators : public platform::Behaviour {
     platform::Ref<platform::Joystick> joystick;
 
     void update() override;
+
+  private:
+    platform::FloatLabel xLabel_{"X: "};
+    platform::FloatLabel yLabel_{"Y: "};
 };
 
 }  // namespace player
