@@ -316,33 +316,37 @@ void Mixer::skipMusicDeck(MusicDeck& deck, int frames) {
     if (deck.fade.settled() && deck.fade.current() == 0.0f) deck.active = false;
 }
 
-bool Mixer::blockSounds(int frames) {
+bool Mixer::blockSounds(int frames, bool voicesOn) {
     const bool musicOn = music_.active || outgoingMusic_.active;
     if (musicOn) {
         filterTailFrames_ = kSampleRate / 10;
     } else {
         filterTailFrames_ = std::max(0, filterTailFrames_ - frames);
     }
-    const bool voicesOn =
-        std::any_of(voices_.begin(), voices_.end(), [](const Voice& v) { return v.active; });
     return musicOn || voicesOn || filterTailFrames_ != 0 || !masterVolume_.settled() ||
            !musicVolume_.settled();
 }
 
-void Mixer::skipBlock(int frames) {
-    if (!blockSounds(frames)) return;
+void Mixer::skipBlock(int frames, PlayingVoices& playing) {
+    if (!blockSounds(frames, playing.count > 0)) return;
     if (music_.active) skipMusicDeck(music_, frames);
     if (outgoingMusic_.active) skipMusicDeck(outgoingMusic_, frames);
     musicFilter_.skip(static_cast<std::size_t>(frames));
     advanceGlide(musicVolume_, frames);
-    for (Voice& v : voices_) {
-        if (v.active) skipVoice(v, frames);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < playing.count; ++i) {
+        Voice& v = *playing.voices[i];
+        skipVoice(v, frames);
+        if (v.active) playing.voices[kept++] = &v;
     }
+    playing.count = kept;
     advanceGlide(masterVolume_, frames);
 }
 
 void Mixer::renderBlock(float* out, int frames) {
-    if (!blockSounds(frames)) {
+    const bool voicesOn =
+        std::any_of(voices_.begin(), voices_.end(), [](const Voice& v) { return v.active; });
+    if (!blockSounds(frames, voicesOn)) {
         std::fill_n(out, static_cast<std::size_t>(frames) * kOutputChannels, 0.0f);
         return;
     }
@@ -380,11 +384,15 @@ void Mixer::mix(float* interleavedStereo, int frames) {
 
 void Mixer::skip(int frames) {
     std::lock_guard lock(mutex_);
+    PlayingVoices playing;
+    for (Voice& v : voices_) {
+        if (v.active) playing.voices[playing.count++] = &v;
+    }
     // The same blocks as mix(), so music ends and filter tails run out on
     // the same frames.
     while (frames > 0) {
         const int block = std::min(frames, kBlockFrames);
-        skipBlock(block);
+        skipBlock(block, playing);
         frames -= block;
     }
 }
