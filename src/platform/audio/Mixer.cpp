@@ -385,8 +385,10 @@ void Mixer::mix(float* interleavedStereo, int frames) {
 void Mixer::skip(int frames) {
     std::lock_guard lock(mutex_);
     PlayingVoices playing;
+    // Without a branch: which voices sound is a coin toss for the predictor.
     for (Voice& v : voices_) {
-        if (v.active) playing.voices[playing.count++] = &v;
+        playing.voices[playing.count] = &v;
+        playing.count += v.active ? 1 : 0;
     }
     // The same blocks as mix(), so music ends and filter tails run out on
     // the same frames.

@@ -120,7 +120,8 @@ class Mixer {
     // The voices sounding at the start of a skip(), less those that ended
     // since: nothing can start one while skip() holds the lock.
     struct PlayingVoices {
-        std::array<Voice*, kMaxVoices> voices{};
+        // Only the first `count` are set.
+        std::array<Voice*, kMaxVoices> voices;
         std::size_t count = 0;
     };
 
