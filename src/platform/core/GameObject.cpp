@@ -36,9 +36,9 @@ void GameObject::setParent(GameObject* parent) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    // The world values kept were worked out under the old parent.
+    transform_.moved();
     refreshHierarchy();
-    // Setting the world placement again also drops the world values kept
-    // from under the old parent, here and below.
     transform_.setPosition(worldPosition);
     transform_.setRotation(worldRotation);
     for (const auto& part : scene_.parts_) part->parentChanged(*this);

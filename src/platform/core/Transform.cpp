@@ -29,8 +29,7 @@ void Transform::markStale() {
 void Transform::setPosition(Vec3 world) {
     const GameObject* parent = owner_.parent();
     if (!parent) {
-        localPosition_ = world;
-        moved();
+        store(localPosition_, world);
         return;
     }
     const Transform& pt = parent->transform();
@@ -38,15 +37,13 @@ void Transform::setPosition(Vec3 world) {
     const Vec3 scale = pt.lossyScale();
     const Vec2 p = rotated({world.x - origin.x, world.y - origin.y}, -pt.rotation());
     auto divide = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
-    localPosition_ = {divide(p.x, scale.x), divide(p.y, scale.y),
-                      divide(world.z - origin.z, scale.z)};
-    moved();
+    store(localPosition_,
+          Vec3{divide(p.x, scale.x), divide(p.y, scale.y), divide(world.z - origin.z, scale.z)});
 }
 
 void Transform::setRotation(float worldDegrees) {
     const GameObject* parent = owner_.parent();
-    localRotation_ = parent ? worldDegrees - parent->transform().rotation() : worldDegrees;
-    moved();
+    store(localRotation_, parent ? worldDegrees - parent->transform().rotation() : worldDegrees);
 }
 
 Vec2 Transform::right() const {

@@ -3,6 +3,8 @@
 // parent chain and kept until this transform or one above it changes.
 #pragma once
 
+#include <cstring>
+
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -16,18 +18,9 @@ class Transform {
     Vec3 localPosition() const { return localPosition_; }
     float localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
-    void setLocalPosition(Vec3 p) {
-        localPosition_ = p;
-        moved();
-    }
-    void setLocalRotation(float degrees) {
-        localRotation_ = degrees;
-        moved();
-    }
-    void setLocalScale(Vec3 s) {
-        localScale_ = s;
-        moved();
-    }
+    void setLocalPosition(Vec3 p) { store(localPosition_, p); }
+    void setLocalRotation(float degrees) { store(localRotation_, degrees); }
+    void setLocalScale(Vec3 s) { store(localScale_, s); }
 
     Vec3 position() const { return world().position; }
     float rotation() const { return world().rotation; }
@@ -38,10 +31,7 @@ class Transform {
     void setPosition(Vec2 world) { setPosition(Vec3(world, position().z)); }
     void setRotation(float worldDegrees);
     void translate(Vec2 delta) { setPosition(position().xy() + delta); }
-    void rotate(float degrees) {
-        localRotation_ += degrees;
-        moved();
-    }
+    void rotate(float degrees) { store(localRotation_, localRotation_ + degrees); }
 
     // The object's local right-hand axis in the world: its nose.
     Vec2 right() const;
@@ -52,6 +42,9 @@ class Transform {
     Vec2 toLocal(Vec2 world) const;
 
   private:
+    // The object calls moved() when it changes parent.
+    friend class GameObject;
+
     struct World {
         Vec3 position;
         float rotation = 0.0f;
@@ -71,6 +64,14 @@ class Transform {
         if (!stale_) markStale();
     }
     void markStale();
+    // Sets a local value; the world values only go stale when a bit of it
+    // changes (many objects are put back where they already are every frame).
+    template <typename T>
+    void store(T& local, T value) {
+        if (std::memcmp(&local, &value, sizeof(T)) == 0) return;
+        local = value;
+        moved();
+    }
 
     GameObject& owner_;
     Vec3 localPosition_{};

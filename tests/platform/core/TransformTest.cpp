@@ -3,6 +3,7 @@
 // lag behind a change anywhere above them.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -86,6 +87,23 @@ TEST(Transform, WorldValuesFollowEveryChangeAboveThem) {
         {"other root turned", [](Tree& t) { t.other->transform().setLocalRotation(-10.0f); }},
         {"hand moved to the scene root", [](Tree& t) { t.hand->setParent(nullptr); }},
         {"hand moved back under the arm", [](Tree& t) { t.hand->setParent(t.arm); }},
+        // The finger at the hand's origin moves to the other root, put
+        // where the hand is: its local values stay as they were, only the
+        // world scale changes.
+        {"finger moved to the other root, put where the hand is",
+         [](Tree& t) {
+             // Unturned, so no zero comes out with its sign flipped.
+             t.hand->transform().setRotation(0.0f);
+             t.other->transform().setPosition(t.hand->transform().position());
+             t.other->transform().setRotation(t.hand->transform().rotation());
+             t.finger->transform().setLocalPosition({});
+             t.finger->transform().setLocalRotation(0.0f);
+             (void)t.finger->transform().lossyScale();
+             const Vec3 before = t.finger->transform().localPosition();
+             t.finger->setParent(t.other);
+             const Vec3 after = t.finger->transform().localPosition();
+             EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+         }},
         {"root moved again",
          [](Tree& t) {
              t.root->transform().setPosition(Vec3{-2.0f, 7.0f, 3.0f});
@@ -101,7 +119,7 @@ TEST(Transform, WorldValuesFollowEveryChangeAboveThem) {
         }
         change.apply(tree);
         TestWorld fresh;
-        for (const GameObject* o : {tree.arm, tree.hand, tree.finger}) {
+        for (const GameObject* o : {tree.arm, tree.hand, tree.finger, tree.other}) {
             SCOPED_TRACE(o->name);
             expectSameWorld(o->transform(), copyChain(fresh.scene(), *o).transform());
         }
