@@ -19,8 +19,11 @@ class Joystickvalindicators : public platform::Behaviour {
     void update() override;
 
   private:
-    platform::FloatLabel xLabel_{"X: "};
-    platform::FloatLabel yLabel_{"Y: "};
+    // A read-out takes one of 201 values (hundredths from -1 to 1); a prime
+    // count of slots spreads their bits evenly.
+    static constexpr std::size_t kLabelSlots = 211;
+    platform::FloatLabel xLabel_{"X: ", kLabelSlots};
+    platform::FloatLabel yLabel_{"Y: ", kLabelSlots};
 };
 
 }  // namespace player

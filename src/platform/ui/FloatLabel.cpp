@@ -1,20 +1,28 @@
 #include "platform/ui/FloatLabel.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace platform {
 
+FloatLabel::FloatLabel(std::string prefix, std::size_t slots)
+    : prefix_(std::move(prefix)), slots_(std::max<std::size_t>(slots, 1)) {}
+
 const std::string& FloatLabel::text(float value) {
-    // Same bits, same text, whatever formatFloat makes of zero signs and NaNs.
-    const auto bits = std::bit_cast<std::uint32_t>(value);
     const NumberConventions conventions = NumberConventions::device();
-    if (!formatted_ || bits != bits_ || conventions != conventions_) {
-        text_ = prefix_ + formatFloat(value, conventions);
-        formatted_ = true;
-        bits_ = bits;
+    if (conventions != conventions_) {
+        for (Slot& s : slots_) s.formatted = false;
         conventions_ = conventions;
     }
-    return text_;
+    // Same bits, same text, whatever formatFloat makes of zero signs and NaNs.
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    Slot& slot = slots_[bits % slots_.size()];
+    if (!slot.formatted || slot.bits != bits) {
+        slot.text = prefix_ + formatFloat(value, conventions);
+        slot.formatted = true;
+        slot.bits = bits;
+    }
+    return slot.text;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 // A label's kept text must read as freshly formatted after every call, through
-// repeats, changes that compare equal, and a change of number conventions.
+// repeats, values coming back, changes that compare equal, and changes of
+// number conventions.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,10 +26,14 @@ TEST(FloatLabel, ReadsAsFreshlyFormattedAfterEveryValue) {
         {-0.0f, dot},      {0.0f, dot},  {1.5f, comma}, {1.5f, comma}, {1.5f, dot},
         {1234567.0f, dot}, {nan, dot},   {nan, dot},    {-nan, dot},   {0.25f, comma},
     };
-    FloatLabel label("X: ");
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        NumberConventions::setDevice(steps[i].conventions);
-        EXPECT_EQ(label.text(steps[i].value), "X: " + formatFloat(steps[i].value)) << "step " << i;
+    // One slot, a few (values share them), and more than the values.
+    for (const std::size_t slots : {1u, 3u, 211u}) {
+        FloatLabel label("X: ", slots);
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            NumberConventions::setDevice(steps[i].conventions);
+            EXPECT_EQ(label.text(steps[i].value), "X: " + formatFloat(steps[i].value))
+                << slots << " slots, step " << i;
+        }
     }
     NumberConventions::setDevice(saved);
 }
