@@ -1,5 +1,7 @@
 #include "platform/core/Transform.h"
 
+#include <bit>
+
 #include "platform/core/GameObject.h"
 
 namespace platform {
@@ -9,16 +11,27 @@ void Transform::refresh() const {
     if (!parent) {
         world_ = {localPosition_, localRotation_, localScale_};
     } else {
-        const World& up = parent->transform().world();
+        const Transform& pt = parent->transform();
+        const World& up = pt.world();
         const Vec3 scale = up.scale;
-        const Vec2 p =
-            rotated({localPosition_.x * scale.x, localPosition_.y * scale.y}, up.rotation);
+        const Vec2 p = rotated({localPosition_.x * scale.x, localPosition_.y * scale.y}, pt.turn());
         world_.position = {up.position.x + p.x, up.position.y + p.y,
                            up.position.z + localPosition_.z * scale.z};
         world_.rotation = up.rotation + localRotation_;
         world_.scale = {scale.x * localScale_.x, scale.y * localScale_.y, scale.z * localScale_.z};
     }
     stale_ = false;
+}
+
+Turn Transform::turn() const {
+    const float rotation = world().rotation;
+    const auto bits = std::bit_cast<std::uint32_t>(rotation);
+    if (!turnKnown_ || bits != turnFor_) {
+        turn_ = turnOf(rotation);
+        turnFor_ = bits;
+        turnKnown_ = true;
+    }
+    return turn_;
 }
 
 void Transform::markStale() {
@@ -47,15 +60,15 @@ void Transform::setRotation(float worldDegrees) {
 }
 
 Vec2 Transform::right() const {
-    return rotated({1.0f, 0.0f}, rotation());
+    return rotated({1.0f, 0.0f}, turn());
 }
 Vec2 Transform::up() const {
-    return rotated({0.0f, 1.0f}, rotation());
+    return rotated({0.0f, 1.0f}, turn());
 }
 
 Vec2 Transform::toWorld(Vec2 local) const {
     const Vec3 scale = lossyScale();
-    return position().xy() + rotated({local.x * scale.x, local.y * scale.y}, rotation());
+    return position().xy() + rotated({local.x * scale.x, local.y * scale.y}, turn());
 }
 
 Vec2 Transform::toLocal(Vec2 world) const {

@@ -3,6 +3,7 @@
 // parent chain and kept until this transform or one above it changes.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 
 #include "platform/core/Math.h"
@@ -64,6 +65,9 @@ class Transform {
         if (!stale_) markStale();
     }
     void markStale();
+    // The turn of the world rotation, kept until the rotation changes: the
+    // children's placements and the axes all turn by it.
+    Turn turn() const;
     // Sets a local value; the world values only go stale when a bit of it
     // changes (many objects are put back where they already are every frame).
     template <typename T>
@@ -80,6 +84,10 @@ class Transform {
     // Written by reads: objects are only touched from the game thread.
     mutable World world_;
     mutable bool stale_ = true;
+    mutable Turn turn_;
+    // The bits of the rotation turn_ was worked out for.
+    mutable std::uint32_t turnFor_ = 0;
+    mutable bool turnKnown_ = false;
 };
 
 }  // namespace platform

@@ -55,6 +55,9 @@ void expectSameWorld(const Transform& lived, const Transform& fresh) {
     EXPECT_EQ(lived.position(), fresh.position());
     EXPECT_EQ(lived.rotation(), fresh.rotation());
     EXPECT_EQ(lived.lossyScale(), fresh.lossyScale());
+    EXPECT_EQ(lived.right(), fresh.right());
+    EXPECT_EQ(lived.up(), fresh.up());
+    EXPECT_EQ(lived.toWorld({0.3f, -0.2f}), fresh.toWorld({0.3f, -0.2f}));
 }
 
 }  // namespace
@@ -114,8 +117,9 @@ TEST(Transform, WorldValuesFollowEveryChangeAboveThem) {
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
         // Read first, so every level holds world values that the change must undo.
-        for (const GameObject* o : {tree.root, tree.arm, tree.hand, tree.finger}) {
+        for (const GameObject* o : {tree.root, tree.arm, tree.hand, tree.finger, tree.other}) {
             (void)o->transform().position();
+            (void)o->transform().right();
         }
         change.apply(tree);
         TestWorld fresh;
