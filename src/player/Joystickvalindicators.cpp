@@ -1,6 +1,5 @@
 #include "player/Joystickvalindicators.h"
 
-#include "platform/text/FloatText.h"
 #include "platform/text/Rounding.h"
 
 namespace player {
@@ -11,14 +10,8 @@ constexpr int kHundredths = 100;
 
 void Joystickvalindicators::update() {
     if (!joystick) return;
-    if (Xval) {
-        Xval->text = "X: " + platform::formatFloat(
-                                 platform::roundToStep(joystick->horizontal(), kHundredths));
-    }
-    if (Yval) {
-        Yval->text =
-            "Y: " + platform::formatFloat(platform::roundToStep(joystick->vertical(), kHundredths));
-    }
+    if (Xval) Xval->text = xLabel_.text(platform::roundToStep(joystick->horizontal(), kHundredths));
+    if (Yval) Yval->text = yLabel_.text(platform::roundToStep(joystick->vertical(), kHundredths));
 }
 
 }  // namespace player

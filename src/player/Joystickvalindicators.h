@@ -3,6 +3,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/input/Joystick.h"
+#include "platform/ui/FloatLabel.h"
 #include "platform/ui/Text.h"
 
 namespace player {
@@ -16,6 +17,13 @@ class Joystickvalindicators : public platform::Behaviour {
     platform::Ref<platform::Joystick> joystick;
 
     void update() override;
+
+  private:
+    // A read-out takes one of 201 values (hundredths from -1 to 1); a prime
+    // count of slots spreads their bits evenly.
+    static constexpr std::size_t kLabelSlots = 211;
+    platform::FloatLabel xLabel_{"X: ", kLabelSlots};
+    platform::FloatLabel yLabel_{"Y: ", kLabelSlots};
 };
 
 }  // namespace player

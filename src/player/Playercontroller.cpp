@@ -8,7 +8,6 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/FloatingJoystick.h"
-#include "platform/text/FloatText.h"
 #include "player/Cameracontroller.h"
 #include "player/ScreenWrap.h"
 #include "player/bulletbehaviour.h"
@@ -180,7 +179,7 @@ void Playercontroller::updateLooks() {
 void Playercontroller::showScore() {
     if (!shared::activeSceneIs(engine(), shared::kArcade, shared::kCreative)) return;
     write(prefs(), keys::Score, static_cast<float>(score));
-    if (scoretext) scoretext->text = platform::formatFloat(read(prefs(), keys::Score));
+    if (scoretext) scoretext->text = scoreLabel_.text(read(prefs(), keys::Score));
 }
 
 void Playercontroller::updateCameraBounds() {

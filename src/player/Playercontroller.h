@@ -22,6 +22,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ColorGradient.h"
 #include "platform/render/Trail.h"
+#include "platform/ui/FloatLabel.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "player/FlightModel.h"
@@ -212,6 +213,8 @@ class Playercontroller : public platform::Behaviour,
     Cameracontroller* camera() const;
 
     MoveSet moves_{*this};
+    // The score changes now and then but is shown every frame.
+    platform::FloatLabel scoreLabel_;
 };
 
 }  // namespace player

@@ -1,11 +1,26 @@
 #include "player/backgroundcontroller.h"
 
+#include <cmath>
+
 #include "platform/core/Description.h"
 #include "platform/core/GameObject.h"
 #include "platform/text/Rounding.h"
 #include "player/Backgroundsgroupcontroller.h"
 
 namespace player {
+
+namespace {
+// roundHalfToEven(q), given `last`, an earlier answer (a whole number): when q
+// lies less than half from it (and on its side of zero, for the sign of a zero
+// answer), that is still the answer and the rounding is skipped. The test is
+// safe in floats: the computed distance can only fall below 0.5 if the exact
+// one does.
+float cellOf(float q, float& last) {
+    if (std::abs(q - last) < 0.5f && std::signbit(q) == std::signbit(last)) return last;
+    last = platform::roundHalfToEven(q);
+    return last;
+}
+}  // namespace
 
 void backgroundcontroller::start() {
     if (xLock || yLock || !backgroundgroupcontroller) return;
@@ -25,8 +40,8 @@ void backgroundcontroller::lateUpdate() {
     if (!player) return;
     const platform::Vec2 p = player->position();
     // A zero cell size would divide by zero: such a tile stays on the plane's cell.
-    const float n = offsets.x != 0.0f ? platform::roundHalfToEven(p.x / offsets.x) : 0.0f;
-    const float m = offsets.y != 0.0f ? platform::roundHalfToEven(p.y / offsets.y) : 0.0f;
+    const float n = offsets.x != 0.0f ? cellOf(p.x / offsets.x, cellX_) : 0.0f;
+    const float m = offsets.y != 0.0f ? cellOf(p.y / offsets.y, cellY_) : 0.0f;
     playergridpos = {n * offsets.x, m * offsets.y};
     const float x = playergridpos.x + pos.x * offsets.x;
     const float y = xLock ? pos.y * offsets.y : playergridpos.y + pos.y * offsets.y;

@@ -24,6 +24,12 @@ class backgroundcontroller : public platform::Behaviour {
     void start() override;
     void lateUpdate() override;
     void describe(platform::Description& out) const override;
+
+  private:
+    // The plane's cell as last worked out, per axis: it stays in one cell for
+    // many frames.
+    float cellX_ = 0.0f;
+    float cellY_ = 0.0f;
 };
 
 }  // namespace player

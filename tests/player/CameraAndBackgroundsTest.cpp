@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/engine/Engine.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/ArcadeFixture.h"
@@ -35,6 +37,35 @@ TEST(Backgrounds, TilesJumpToTheirCellRoundingHalvesToEven) {
         plane.transform().setPosition(c.plane);
         world.frames(1);
         EXPECT_EQ(tile.gameObject().transform().position().xy(), c.tile) << c.plane.x;
+    }
+}
+
+// Frame after frame the plane drifts inside a cell, onto its edges and across
+// zero: the tile's idea of the plane's cell follows each step as if worked out
+// afresh, down to the sign of a zero cell.
+TEST(Backgrounds, TheCellFollowsAPlaneDriftingAcrossEdgesAndZero) {
+    TestWorld world;
+    GameObject& plane = world.scene().createObject("Plane");
+    auto& body = plane.addComponent<Rigidbody>();
+    body.setGravityScale(0.0f);
+    auto& tile = world.scene().createObject("Tile").addComponent<player::backgroundcontroller>();
+    tile.offsets = {10.0f, 10.0f};
+    tile.player = body;
+    struct Case {
+        float planeX;
+        float cellX;  // playergridpos.x
+    };
+    const Case cases[] = {
+        {11.0f, 10.0f}, {14.999f, 10.0f}, {15.0f, 20.0f},  // 1.5 goes to the even 2
+        {14.0f, 10.0f}, {16.0f, 20.0f},   {25.0f, 20.0f},  // and 2.5 to 2 as well
+        {25.1f, 30.0f}, {3.0f, 0.0f},     {-3.0f, -0.0f}, {-4.9f, -0.0f},
+        {-5.0f, -0.0f}, {-5.1f, -10.0f},  {-1.0f, -0.0f}, {2.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        plane.transform().setPosition(Vec2{c.planeX, 0.0f});
+        world.frames(1);
+        EXPECT_EQ(tile.playergridpos.x, c.cellX) << c.planeX;
+        EXPECT_EQ(std::signbit(tile.playergridpos.x), std::signbit(c.cellX)) << c.planeX;
     }
 }
 

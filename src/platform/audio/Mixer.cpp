@@ -271,12 +271,41 @@ void Mixer::renderMusicDeck(MusicDeck& deck, int frames) {
 
 void Mixer::skipVoice(Voice& v, int frames) {
     const std::size_t length = v.clip->samples().size();
-    for (int i = 0; i < frames; ++i) {
+    int i = 0;
+    // While the gain glides, sample by sample exactly as renderVoice moves it.
+    for (; i < frames && !v.gain.settled(); ++i) {
         if (voiceEnded(v, length)) {
             v.active = false;
             return;
         }
         v.gain.next();
+        v.position += v.step;
+    }
+    if (i == frames) return;
+    // A settled gain stays where it is, so only the position still moves.
+    if (v.stopping && v.gain.current() == 0.0f) {
+        v.active = false;
+        return;
+    }
+    const int left = frames - i;
+    if (v.step == 1.0) {
+        // Whole steps from 0 keep the position a whole number, so adding them
+        // all at once gives the same double as adding them one by one.
+        const double toEnd = static_cast<double>(length) - v.position;
+        if (toEnd < static_cast<double>(left)) {
+            // It plays up to its end (if not there yet) and stops there.
+            if (toEnd > 0.0) v.position = static_cast<double>(length);
+            v.active = false;
+        } else {
+            v.position += static_cast<double>(left);
+        }
+        return;
+    }
+    for (; i < frames; ++i) {
+        if (static_cast<std::size_t>(v.position) >= length) {
+            v.active = false;
+            return;
+        }
         v.position += v.step;
     }
 }
@@ -287,33 +316,37 @@ void Mixer::skipMusicDeck(MusicDeck& deck, int frames) {
     if (deck.fade.settled() && deck.fade.current() == 0.0f) deck.active = false;
 }
 
-bool Mixer::blockSounds(int frames) {
+bool Mixer::blockSounds(int frames, bool voicesOn) {
     const bool musicOn = music_.active || outgoingMusic_.active;
     if (musicOn) {
         filterTailFrames_ = kSampleRate / 10;
     } else {
         filterTailFrames_ = std::max(0, filterTailFrames_ - frames);
     }
-    const bool voicesOn =
-        std::any_of(voices_.begin(), voices_.end(), [](const Voice& v) { return v.active; });
     return musicOn || voicesOn || filterTailFrames_ != 0 || !masterVolume_.settled() ||
            !musicVolume_.settled();
 }
 
-void Mixer::skipBlock(int frames) {
-    if (!blockSounds(frames)) return;
+void Mixer::skipBlock(int frames, PlayingVoices& playing) {
+    if (!blockSounds(frames, playing.count > 0)) return;
     if (music_.active) skipMusicDeck(music_, frames);
     if (outgoingMusic_.active) skipMusicDeck(outgoingMusic_, frames);
     musicFilter_.skip(static_cast<std::size_t>(frames));
     advanceGlide(musicVolume_, frames);
-    for (Voice& v : voices_) {
-        if (v.active) skipVoice(v, frames);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < playing.count; ++i) {
+        Voice& v = *playing.voices[i];
+        skipVoice(v, frames);
+        if (v.active) playing.voices[kept++] = &v;
     }
+    playing.count = kept;
     advanceGlide(masterVolume_, frames);
 }
 
 void Mixer::renderBlock(float* out, int frames) {
-    if (!blockSounds(frames)) {
+    const bool voicesOn =
+        std::any_of(voices_.begin(), voices_.end(), [](const Voice& v) { return v.active; });
+    if (!blockSounds(frames, voicesOn)) {
         std::fill_n(out, static_cast<std::size_t>(frames) * kOutputChannels, 0.0f);
         return;
     }
@@ -351,11 +384,17 @@ void Mixer::mix(float* interleavedStereo, int frames) {
 
 void Mixer::skip(int frames) {
     std::lock_guard lock(mutex_);
+    PlayingVoices playing;
+    // Without a branch: which voices sound is a coin toss for the predictor.
+    for (Voice& v : voices_) {
+        playing.voices[playing.count] = &v;
+        playing.count += v.active ? 1 : 0;
+    }
     // The same blocks as mix(), so music ends and filter tails run out on
     // the same frames.
     while (frames > 0) {
         const int block = std::min(frames, kBlockFrames);
-        skipBlock(block);
+        skipBlock(block, playing);
         frames -= block;
     }
 }

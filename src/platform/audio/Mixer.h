@@ -117,15 +117,24 @@ class Mixer {
         bool active = false;
     };
 
+    // The voices sounding at the start of a skip(), less those that ended
+    // since: nothing can start one while skip() holds the lock.
+    struct PlayingVoices {
+        // Only the first `count` are set.
+        std::array<Voice*, kMaxVoices> voices;
+        std::size_t count = 0;
+    };
+
     Voice* findVoice(VoiceHandle voice);
     Voice& freeOrOldestVoice();
     // Counts down the filter's tail; false when the block is plain silence
-    // with nothing moving, so it needs no work at all.
-    bool blockSounds(int frames);
+    // with nothing moving, so it needs no work at all. `voicesOn`: a voice
+    // is sounding.
+    bool blockSounds(int frames, bool voicesOn);
     void renderBlock(float* interleavedStereo, int frames);
     void renderVoice(Voice& voice, int frames);
     void renderMusicDeck(MusicDeck& deck, int frames);
-    void skipBlock(int frames);
+    void skipBlock(int frames, PlayingVoices& playing);
     void skipVoice(Voice& voice, int frames);
     void skipMusicDeck(MusicDeck& deck, int frames);
 

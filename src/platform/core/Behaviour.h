@@ -22,9 +22,12 @@ class Behaviour : public Component {
     bool enabled = true;
 
     virtual void start() {}
-    virtual void update() {}
+    // The base versions do nothing and tell the scene so: a class that does
+    // not override one is left out of that pass from then on. An override
+    // must not call them.
+    virtual void update() { ownUpdate_ = false; }
     // After every update() of the frame; for things that follow others (the camera).
-    virtual void lateUpdate() {}
+    virtual void lateUpdate() { ownLateUpdate_ = false; }
     virtual void onTriggerEnter(const Contact&) {}
     virtual void onTriggerStay(const Contact&) {}
     virtual void onTriggerExit(const Contact&) {}
@@ -50,6 +53,9 @@ class Behaviour : public Component {
   private:
     friend class Scene;
     bool started_ = false;
+    // Cleared by the base update()/lateUpdate(): the class has none of its own.
+    bool ownUpdate_ = true;
+    bool ownLateUpdate_ = true;
 };
 
 }  // namespace platform

@@ -13,7 +13,9 @@ GameObject::GameObject(Scene& scene, std::string objectName)
 GameObject::~GameObject() = default;
 
 void GameObject::refreshHierarchy() {
+    const bool wasShown = activeInHierarchy_;
     activeInHierarchy_ = active_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+    if (activeInHierarchy_ && !wasShown) ++scene_.showings_;
     for (GameObject* c : children_) c->refreshHierarchy();
 }
 
@@ -34,6 +36,8 @@ void GameObject::setParent(GameObject* parent) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    // The world values kept were worked out under the old parent.
+    transform_.moved();
     refreshHierarchy();
     transform_.setPosition(worldPosition);
     transform_.setRotation(worldRotation);

@@ -57,17 +57,30 @@ inline float toDegrees(float radians) {
     return radians * kDegreesPerRadian;
 }
 
-// Rotates v counter-clockwise by `degrees`.
-inline Vec2 rotated(Vec2 v, float degrees) {
+// The cosine and sine of a turn, worked out once for every vector it turns.
+struct Turn {
+    float c = 1.0f;
+    float s = 0.0f;
+};
+
+inline Turn turnOf(float degrees) {
     const float r = toRadians(degrees);
     // Most objects and all the crowds' parents sit unturned, and every world
     // position is worked out through its parents: at a zero angle the cosine
-    // is exactly 1 and the sine is the (signed) zero itself, so this is the
-    // same arithmetic as below, to the bit, without the trigonometry.
-    if (r == 0.0f) return {v.x * 1.0f - v.y * r, v.x * r + v.y * 1.0f};
-    const float c = std::cos(r);
-    const float s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
+    // is exactly 1 and the sine is the (signed) zero itself, the same
+    // arithmetic, to the bit, without the trigonometry.
+    if (r == 0.0f) return {1.0f, r};
+    return {std::cos(r), std::sin(r)};
+}
+
+// Rotates v counter-clockwise by `turn`.
+inline Vec2 rotated(Vec2 v, Turn turn) {
+    return {v.x * turn.c - v.y * turn.s, v.x * turn.s + v.y * turn.c};
+}
+
+// Rotates v counter-clockwise by `degrees`.
+inline Vec2 rotated(Vec2 v, float degrees) {
+    return rotated(v, turnOf(degrees));
 }
 
 }  // namespace platform

@@ -68,51 +68,71 @@ GameObject* Scene::findWithTag(std::string_view tag) const {
 }
 
 void Scene::registerBehaviour(Behaviour& behaviour) {
-    behaviours_.push_back(&behaviour);
+    updating_.push_back(&behaviour);
+    lateUpdating_.push_back(&behaviour);
     unstarted_.push_back(&behaviour);
+    startsSettled_ = false;
 }
 
 void Scene::runStarts() {
+    // Most behaviours that wait sit on hidden screens and panels; until an
+    // object is shown a scan of them would find each still hidden.
+    if (startsSettled_ && settledShowings_ == showings_) return;
+    const std::uint64_t showingsBefore = showings_;
+    bool onlyHidden = true;
     // start() may create objects whose behaviours join the queue; they start
     // in this same pass, still before anything updates them.
     for (std::size_t i = 0; i < unstarted_.size(); ++i) {
         Behaviour* b = unstarted_[i];
         if (!b || b->started_) continue;
-        if (!b->enabled || !b->gameObject().activeInHierarchy()) continue;
+        if (!b->gameObject().activeInHierarchy()) continue;
+        if (!b->enabled) {
+            // Nothing tells the scene when it is enabled again.
+            onlyHidden = false;
+            continue;
+        }
         b->started_ = true;
         b->start();
         unstarted_[i] = nullptr;
     }
     std::erase(unstarted_, nullptr);
+    // A start() above may have shown an object scanned before it.
+    startsSettled_ = onlyHidden && showings_ == showingsBefore;
+    settledShowings_ = showings_;
 }
 
-void Scene::prefetchAhead(std::size_t i) const {
+void Scene::prefetchAhead(const std::vector<Behaviour*>& list, std::size_t i) {
     // A pass reads each behaviour's flags and then its object's, scattered
     // over the heap; with a crowd most of a pass is waiting for memory. The
     // behaviour is fetched well ahead, its object (whose address needs the
     // behaviour) half as far ahead.
     constexpr std::size_t kBehaviourAhead = 16;
     constexpr std::size_t kObjectAhead = 8;
-    if (i + kBehaviourAhead < behaviours_.size())
-        __builtin_prefetch(behaviours_[i + kBehaviourAhead]);
-    if (i + kObjectAhead < behaviours_.size()) {
-        __builtin_prefetch(&behaviours_[i + kObjectAhead]->gameObject().activeInHierarchy_);
+    if (i + kBehaviourAhead < list.size()) __builtin_prefetch(list[i + kBehaviourAhead]);
+    if (i + kObjectAhead < list.size()) {
+        __builtin_prefetch(&list[i + kObjectAhead]->gameObject().activeInHierarchy_);
     }
+}
+
+template <void (Behaviour::*Pass)(), bool Behaviour::*Own>
+void Scene::runPass(std::vector<Behaviour*>& list, std::size_t count) {
+    bool dropped = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        prefetchAhead(list, i);
+        Behaviour* b = list[i];
+        if (!b->started_ || !b->enabled || !b->gameObject().activeInHierarchy()) continue;
+        (b->*Pass)();
+        dropped = dropped || !(b->*Own);
+    }
+    if (dropped) std::erase_if(list, [](const Behaviour* b) { return !(b->*Own); });
 }
 
 void Scene::runUpdates() {
     // Behaviours created during this pass are updated from the next frame on.
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        prefetchAhead(i);
-        Behaviour* b = behaviours_[i];
-        if (b->started_ && b->enabled && b->gameObject().activeInHierarchy()) b->update();
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        prefetchAhead(i);
-        Behaviour* b = behaviours_[i];
-        if (b->started_ && b->enabled && b->gameObject().activeInHierarchy()) b->lateUpdate();
-    }
+    const std::size_t updateCount = updating_.size();
+    const std::size_t lateCount = lateUpdating_.size();
+    runPass<&Behaviour::update, &Behaviour::ownUpdate_>(updating_, updateCount);
+    runPass<&Behaviour::lateUpdate, &Behaviour::ownLateUpdate_>(lateUpdating_, lateCount);
 }
 
 void Scene::destroyMarked(double gameTime) {
@@ -141,7 +161,9 @@ void Scene::destroyMarked(double gameTime) {
     for (GameObject* o : dying) {
         if (o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o);
     }
-    std::erase_if(behaviours_, [](Behaviour* b) { return b->gameObject().destroyed_; });
+    const auto dead = [](const Behaviour* b) { return b->gameObject().destroyed_; };
+    std::erase_if(updating_, dead);
+    std::erase_if(lateUpdating_, dead);
     std::erase_if(unstarted_, [](Behaviour* b) { return b && b->gameObject().destroyed_; });
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
     scheduler_.dropDead();

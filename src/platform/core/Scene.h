@@ -3,6 +3,7 @@
 // by name; the engine hands each one its services.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -88,8 +89,13 @@ class Scene {
   private:
     friend class GameObject;
     void registerBehaviour(Behaviour& behaviour);
-    // Asks for the memory the passes of runUpdates read a few behaviours past `i`.
-    void prefetchAhead(std::size_t i) const;
+    // One pass of runUpdates over the first `count` of `list`: calls `Pass` on
+    // those ready for it, then drops those whose class turned out to have no
+    // `Pass` of its own (flag `Own` cleared), keeping the others' order.
+    template <void (Behaviour::*Pass)(), bool Behaviour::*Own>
+    void runPass(std::vector<Behaviour*>& list, std::size_t count);
+    // Asks for the memory a pass reads a few behaviours past `i` of `list`.
+    static void prefetchAhead(const std::vector<Behaviour*>& list, std::size_t i);
     void markTree(GameObject& object);
 
     struct DelayedDestroy {
@@ -103,8 +109,17 @@ class Scene {
     std::vector<std::unique_ptr<ScenePart>> parts_;
     Scheduler scheduler_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Behaviour*> behaviours_;
+    // Every behaviour in creation order, less those known to have no update
+    // (or no lateUpdate) of their own: most have only one of the two.
+    std::vector<Behaviour*> updating_;
+    std::vector<Behaviour*> lateUpdating_;
     std::vector<Behaviour*> unstarted_;
+    // Objects turned shown (themselves or through a parent) so far.
+    std::uint64_t showings_ = 0;
+    // The last pass of runStarts left only behaviours on hidden objects, and
+    // nothing was shown or added since: another pass would start nothing.
+    bool startsSettled_ = false;
+    std::uint64_t settledShowings_ = 0;
     std::vector<DelayedDestroy> delayed_;
     bool anyMarked_ = false;
 };

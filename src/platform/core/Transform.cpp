@@ -1,40 +1,48 @@
 #include "platform/core/Transform.h"
 
+#include <bit>
+
 #include "platform/core/GameObject.h"
 
 namespace platform {
 
-namespace {
-// A parent's transform applied to a child's local position.
-Vec3 applyParent(const Transform& parent, Vec3 local) {
-    const Vec3 scale = parent.lossyScale();
-    const Vec2 p = rotated({local.x * scale.x, local.y * scale.y}, parent.rotation());
-    const Vec3 origin = parent.position();
-    return {origin.x + p.x, origin.y + p.y, origin.z + local.z * scale.z};
-}
-}  // namespace
-
-Vec3 Transform::position() const {
+void Transform::refresh() const {
     const GameObject* parent = owner_.parent();
-    return parent ? applyParent(parent->transform(), localPosition_) : localPosition_;
-}
-
-float Transform::rotation() const {
-    const GameObject* parent = owner_.parent();
-    return parent ? parent->transform().rotation() + localRotation_ : localRotation_;
+    if (!parent) {
+        world_ = {localPosition_, localRotation_, localScale_};
+    } else {
+        const Transform& pt = parent->transform();
+        const World& up = pt.world();
+        const Vec3 scale = up.scale;
+        const Vec2 p = rotated({localPosition_.x * scale.x, localPosition_.y * scale.y}, pt.turn());
+        world_.position = {up.position.x + p.x, up.position.y + p.y,
+                           up.position.z + localPosition_.z * scale.z};
+        world_.rotation = up.rotation + localRotation_;
+        world_.scale = {scale.x * localScale_.x, scale.y * localScale_.y, scale.z * localScale_.z};
+    }
+    stale_ = false;
 }
 
-Vec3 Transform::lossyScale() const {
-    const GameObject* parent = owner_.parent();
-    if (!parent) return localScale_;
-    const Vec3 p = parent->transform().lossyScale();
-    return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+Turn Transform::turn() const {
+    const float rotation = world().rotation;
+    const auto bits = std::bit_cast<std::uint32_t>(rotation);
+    if (!turnKnown_ || bits != turnFor_) {
+        turn_ = turnOf(rotation);
+        turnFor_ = bits;
+        turnKnown_ = true;
+    }
+    return turn_;
+}
+
+void Transform::markStale() {
+    stale_ = true;
+    for (GameObject* c : owner_.children()) c->transform().moved();
 }
 
 void Transform::setPosition(Vec3 world) {
     const GameObject* parent = owner_.parent();
     if (!parent) {
-        localPosition_ = world;
+        store(localPosition_, world);
         return;
     }
     const Transform& pt = parent->transform();
@@ -42,25 +50,25 @@ void Transform::setPosition(Vec3 world) {
     const Vec3 scale = pt.lossyScale();
     const Vec2 p = rotated({world.x - origin.x, world.y - origin.y}, -pt.rotation());
     auto divide = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
-    localPosition_ = {divide(p.x, scale.x), divide(p.y, scale.y),
-                      divide(world.z - origin.z, scale.z)};
+    store(localPosition_,
+          Vec3{divide(p.x, scale.x), divide(p.y, scale.y), divide(world.z - origin.z, scale.z)});
 }
 
 void Transform::setRotation(float worldDegrees) {
     const GameObject* parent = owner_.parent();
-    localRotation_ = parent ? worldDegrees - parent->transform().rotation() : worldDegrees;
+    store(localRotation_, parent ? worldDegrees - parent->transform().rotation() : worldDegrees);
 }
 
 Vec2 Transform::right() const {
-    return rotated({1.0f, 0.0f}, rotation());
+    return rotated({1.0f, 0.0f}, turn());
 }
 Vec2 Transform::up() const {
-    return rotated({0.0f, 1.0f}, rotation());
+    return rotated({0.0f, 1.0f}, turn());
 }
 
 Vec2 Transform::toWorld(Vec2 local) const {
     const Vec3 scale = lossyScale();
-    return position().xy() + rotated({local.x * scale.x, local.y * scale.y}, rotation());
+    return position().xy() + rotated({local.x * scale.x, local.y * scale.y}, turn());
 }
 
 Vec2 Transform::toLocal(Vec2 world) const {

@@ -324,6 +324,9 @@ TEST(MixerTest, SkippingMovesEverythingOnAsMixingWould) {
     const auto longTone = sine(330.0, 0.5);
     const auto loopA = sine(220.0, 0.2, 0.3f);
     const auto loopB = sine(440.0, 0.3, 0.3f);
+    // Exactly as long as the first stretch, and as the first two.
+    const auto firstStretch = level(0.3f, 800.0 / kSampleRate);
+    const auto firstTwo = level(0.3f, 1824.0 / kSampleRate);
     using Step = std::function<void(Mixer&)>;
     // What each case does before each of a run of uneven stretches of time.
     const std::vector<std::vector<Step>> cases = {
@@ -332,6 +335,15 @@ TEST(MixerTest, SkippingMovesEverythingOnAsMixingWould) {
              m.playOneShot(blip, 0.5f, 1.3f);
          },
          {},
+         {}},
+        // At its own pitch, ending inside a stretch, on its last frame, and
+        // on the last frame of the next one.
+        {[&](Mixer& m) {
+             m.playOneShot(blip, 0.7f);
+             m.playOneShot(firstStretch);
+             m.playOneShot(firstTwo, 0.5f);
+         },
+         [](Mixer& m) { m.setMasterVolume(0.5f); },
          {}},
         {[&](Mixer& m) {
              m.playOneShot(longTone, 1.0f, 1.0f, {3, 1.0f});

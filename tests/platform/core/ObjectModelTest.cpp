@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/engine/Engine.h"
 #include "support/TestWorld.h"
 
@@ -16,17 +20,73 @@ class Probe : public Behaviour {
     int setting = 0;
     int settingAtStart = -1;
     std::vector<std::string>* log = nullptr;
+    // Shown when this starts.
+    GameObject* showOnStart = nullptr;
 
     void start() override {
         settingAtStart = setting;
         if (log) log->push_back(gameObject().name + " start");
+        if (showOnStart) showOnStart->setActive(true);
     }
     void update() override {
         if (log) log->push_back(gameObject().name + " update");
     }
 };
 
+// Behaviours that write which of their passes ran; the base has neither pass.
+class Passes : public Behaviour {
+  public:
+    SKYLULL_COMPONENT(Passes)
+    std::vector<std::string>* log = nullptr;
+};
+class UpdateOnly : public Passes {
+  public:
+    void update() override { log->push_back(gameObject().name + " update"); }
+};
+class LateOnly : public Passes {
+  public:
+    void lateUpdate() override { log->push_back(gameObject().name + " late"); }
+};
+// Both passes; when asked, it creates another in its next update.
+class Both : public Passes {
+  public:
+    bool spawns = false;
+    void update() override {
+        log->push_back(gameObject().name + " update");
+        if (!spawns) return;
+        spawns = false;
+        scene().createObject("Spawned").addComponent<Both>().log = log;
+    }
+    void lateUpdate() override { log->push_back(gameObject().name + " late"); }
+};
+
 }  // namespace
+
+// Behaviours that lack a pass of their own drop out of it, and the rest keep
+// their creation order, through a disabled spell and a behaviour created in
+// the middle of the update pass (both its passes start the next frame).
+TEST(ObjectModel, EachPassCallsItsOwnersInCreationOrder) {
+    std::vector<std::string> log;
+    TestWorld world;
+    Scene& scene = world.scene();
+    scene.createObject("U").addComponent<UpdateOnly>().log = &log;
+    Both& spawner = scene.createObject("B").addComponent<Both>();
+    spawner.log = &log;
+    scene.createObject("None").addComponent<Passes>().log = &log;
+    LateOnly& late = scene.createObject("L").addComponent<LateOnly>();
+    late.log = &log;
+    world.frames(1);
+    late.enabled = false;
+    spawner.spawns = true;
+    world.frames(1);
+    late.enabled = true;
+    world.frames(1);
+    const std::vector<std::string> expected = {
+        "U update", "B update", "B late",         "L late",  // first frame
+        "U update", "B update", "B late",                    // L disabled
+        "U update", "B update", "Spawned update", "B late", "L late", "Spawned late"};
+    EXPECT_EQ(log, expected);
+}
 
 TEST(ObjectModel, StartRunsAfterTheCreatorsWritesAndBeforeTheFirstUpdate) {
     std::vector<std::string> log;
@@ -137,6 +197,67 @@ TEST(ObjectModel, HiddenObjectsAreNotUpdatedAndStartWhenFirstShown) {
     object.setActive(true);
     world.frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"Late start", "Late update"}));
+}
+
+// A behaviour waiting to start (hidden, or disabled) starts in the first
+// frame after whatever lets it, however many frames it waited: shown itself,
+// through a parent, by a move out of a hidden branch, by being enabled, or by
+// another behaviour's start().
+TEST(ObjectModel, WaitingBehavioursStartOnceAnythingLetsThem) {
+    struct Case {
+        std::string what;
+        // Builds the waiting "Late" under "Holder" (hidden when it is to
+        // wait for it); returns what lets it start.
+        std::function<std::function<void()>(Scene&, GameObject& holder, GameObject& late,
+                                            Probe& probe)>
+            arrange;
+    };
+    const std::vector<Case> cases = {
+        {"shown itself",
+         [](Scene&, GameObject&, GameObject& late, Probe&) {
+             late.setActive(false);
+             return [&late] { late.setActive(true); };
+         }},
+        {"parent shown",
+         [](Scene&, GameObject& holder, GameObject&, Probe&) {
+             holder.setActive(false);
+             return [&holder] { holder.setActive(true); };
+         }},
+        {"moved to the scene root",
+         [](Scene&, GameObject& holder, GameObject& late, Probe&) {
+             holder.setActive(false);
+             return [&late] { late.setParent(nullptr); };
+         }},
+        {"enabled",
+         [](Scene&, GameObject&, GameObject&, Probe& probe) {
+             probe.enabled = false;
+             return [&probe] { probe.enabled = true; };
+         }},
+        {"shown by a start",
+         [](Scene& scene, GameObject&, GameObject& late, Probe&) {
+             late.setActive(false);
+             return [&scene, &late] {
+                 auto& shower = scene.createObject("Shower").addComponent<Probe>();
+                 shower.showOnStart = &late;
+             };
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> log;
+        TestWorld world;
+        Scene& scene = world.scene();
+        GameObject& holder = scene.createObject("Holder");
+        GameObject& late = scene.createObject("Late", &holder);
+        Probe& probe = late.addComponent<Probe>();
+        probe.log = &log;
+        const std::function<void()> letStart = c.arrange(scene, holder, late, probe);
+        world.frames(3);
+        EXPECT_TRUE(log.empty());
+        letStart();
+        world.frames(1);
+        EXPECT_EQ(log, (std::vector<std::string>{"Late start", "Late update"}));
+    }
 }
 
 TEST(ObjectModel, SceneLoadsAtTheEndOfTheFrame) {
