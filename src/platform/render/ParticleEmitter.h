@@ -89,8 +89,9 @@ class ParticleEmitter : public Behaviour, public WorldDrawable {
 
   private:
     // `at` is the birth position; `head start` the game seconds it has
-    // already flown (so particles spread along the path of a fast emitter).
-    void emit(Vec2 at, float headStart);
+    // already flown (so particles spread along the path of a fast emitter);
+    // `aim` the object's world rotation plus `direction`, read once per batch.
+    void emit(Vec2 at, float headStart, float aim);
     bool checkSettings();
     // Particles that may still be added under maxParticles.
     int room() const;
