@@ -65,6 +65,7 @@ void ParticleEmitter::burst(int count) {
 }
 
 void ParticleEmitter::lateUpdate() {
+    if (burstsOnly && particles_.empty()) return;
     const float dt = scene().time().deltaTime;
     for (Particle& p : particles_) {
         p.age += dt;
@@ -72,6 +73,8 @@ void ParticleEmitter::lateUpdate() {
         p.position += p.velocity * dt;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    // The last position only matters to emission by rate.
+    if (burstsOnly) return;
 
     // After a frame without an update (hidden, switched off) the old position
     // says nothing about the way the object came.
