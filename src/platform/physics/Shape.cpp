@@ -97,13 +97,13 @@ Shape::Shape(ShapeDef geometry, bool sensor, ShapeMaterial material)
 void Shape::onAttach() {
     PhysicsWorld& physics = PhysicsWorld::of(scene());
     serial_ = physics.nextSerial();
-    physics.shapes_.push_back(this);
+    physics.addShape(*this);
     build();
 }
 
 void Shape::onDetach() {
     release();
-    std::erase(PhysicsWorld::of(scene()).shapes_, this);
+    PhysicsWorld::of(scene()).removeShape(*this);
 }
 
 void Shape::build() {

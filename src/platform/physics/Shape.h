@@ -75,6 +75,8 @@ class Shape : public Collider {
     bool enabled_ = true;
     ShapeMaterial material_;
     std::uint64_t serial_ = 0;
+    // Where the world lists this shape.
+    std::size_t slot_ = 0;
     Rigidbody* rigidbody_ = nullptr;
     BodyHandle body_;     // the body the fixture is on
     BodyHandle ownBody_;  // a fixed body of our own when no rigid body is above
