@@ -37,7 +37,8 @@ void PlaneIndicator::update() {
     const std::optional<bool> visible = followTarget();
     if (!visible) return;
     platform::Transform& own = gameObject().transform();
-    const platform::Vec2 at = target->transform().position().xy();
+    // Moving the indicator leaves its target where followTarget found it.
+    const platform::Vec2 at = followedAt();
     distancetoplayer = t->radarDistance();
 
     if (*visible) {

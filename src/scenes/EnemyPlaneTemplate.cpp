@@ -88,8 +88,21 @@ void addMarker(Scene& scene, GameObject& root, Color colour) {
     indicator.scale = kMarkerScale;
 }
 
-void buildPlane(GameObject& root, const Variant& variant, const TemplateRef& bar,
-                const TemplateRef& icePuff) {
+// What every copy of a template shares: the bar and puff templates, and one
+// animation set per colour (a set never changes once made, and a crowd of
+// planes reading one set keeps it in the cache).
+struct Shared {
+    TemplateRef bar = enemyHealthBarTemplate();
+    TemplateRef icePuff = icePuffTemplate();
+    AnimationSetRef redLook = headingAnimation(names::enemy(art::EnemyColour::Red));
+    AnimationSetRef blueLook = headingAnimation(names::enemy(art::EnemyColour::Blue));
+
+    const AnimationSetRef& look(const Variant& variant) const {
+        return variant.colour == art::EnemyColour::Red ? redLook : blueLook;
+    }
+};
+
+void buildPlane(GameObject& root, const Variant& variant, const Shared& shared) {
     Scene& scene = root.scene();
     auto& body = root.addComponent<Rigidbody>();
     body.setGravityScale(0.0f);
@@ -105,7 +118,7 @@ void buildPlane(GameObject& root, const Variant& variant, const TemplateRef& bar
     root.addComponent<SpriteRenderer>(names::enemy(variant.colour), kPlaneSize).sortingOrder =
         order::kEnemyPlane;
     auto& animator = root.addComponent<Animator>();
-    animator.setController(headingAnimation(names::enemy(variant.colour)));
+    animator.setController(shared.look(variant));
     root.addComponent<AudioSource>().panByPosition = true;
     auto& plane = root.addComponent<enemies::Planephysics>();
     plane.damage = variant.damage;
@@ -115,16 +128,14 @@ void buildPlane(GameObject& root, const Variant& variant, const TemplateRef& bar
     plane.animator = animator;
     plane.frontcollider = front;
     plane.sidecollider = side;
-    plane.healthbarprefab = bar;
-    plane.icePuff = icePuff;
+    plane.healthbarprefab = shared.bar;
+    plane.icePuff = shared.icePuff;
     addMarker(scene, root, variant.markerColour);
 }
 
 TemplateRef planeTemplate(const Variant& variant) {
-    TemplateRef bar = enemyHealthBarTemplate();
-    TemplateRef icePuff = icePuffTemplate();
-    return makeTemplate(variant.name, [&variant, bar, icePuff](GameObject& root) {
-        buildPlane(root, variant, bar, icePuff);
+    return makeTemplate(variant.name, [&variant, shared = Shared()](GameObject& root) {
+        buildPlane(root, variant, shared);
     });
 }
 
@@ -139,11 +150,9 @@ TemplateRef bluePlaneTemplate() {
 }
 
 TemplateRef enemyPlaneTemplate() {
-    TemplateRef bar = enemyHealthBarTemplate();
-    TemplateRef icePuff = icePuffTemplate();
-    return makeTemplate("EnemyPlane", [bar, icePuff](GameObject& root) {
+    return makeTemplate("EnemyPlane", [shared = Shared()](GameObject& root) {
         const bool blue = root.scene().engine().random().range(0, kBlueOneIn) == 0;
-        buildPlane(root, blue ? kBlue : kRed, bar, icePuff);
+        buildPlane(root, blue ? kBlue : kRed, shared);
     });
 }
 

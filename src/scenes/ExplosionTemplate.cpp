@@ -1,5 +1,6 @@
 #include "scenes/ExplosionTemplate.h"
 
+#include <array>
 #include <string>
 
 #include "art/Sounds.h"
@@ -45,9 +46,9 @@ void burst(GameObject& root, const char* name, const ParticleLook& look, int cou
     addParticles(object, look).burst(count);
 }
 
-void bang(GameObject& root, ClipRef clip, float volume) {
+void bang(GameObject& root, const ClipRef& clip, float volume) {
     auto& source = root.addComponent<AudioSource>();
-    source.clip = std::move(clip);
+    source.clip = clip;
     source.volume = volume;
     source.playOnAwake = true;
     source.panByPosition = true;
@@ -56,30 +57,45 @@ void bang(GameObject& root, ClipRef clip, float volume) {
     level.defaultVolume = arcade::kEffectsVolume * volume;
 }
 
+// The looks and sounds, made once per template rather than once per copy:
+// a pile of planes ramming each other makes dozens of explosions a frame.
+std::array<ClipRef, kExplosionSounds> explosionSounds() {
+    std::array<ClipRef, kExplosionSounds> sounds;
+    for (int i = 0; i < kExplosionSounds; ++i) {
+        sounds[static_cast<std::size_t>(i)] = art::sound("explosion" + std::to_string(i + 1));
+    }
+    return sounds;
+}
+
 }  // namespace
 
 TemplateRef explosionTemplate() {
-    return makeTemplate("Explosion", [](GameObject& root) {
-        burst(root, "Fire", particles::explosionFire(), kFirePuffs);
-        burst(root, "Sparks", particles::explosionSparks(), kSparks);
-        const int pick = effectsRandom().range(1, kExplosionSounds + 1);
-        bang(root, art::sound("explosion" + std::to_string(pick)), 1.0f);
-        root.scene().destroy(root, kExplosionLife);
-    });
+    return makeTemplate("Explosion",
+                        [fire = particles::explosionFire(), sparks = particles::explosionSparks(),
+                         sounds = explosionSounds()](GameObject& root) {
+                            burst(root, "Fire", fire, kFirePuffs);
+                            burst(root, "Sparks", sparks, kSparks);
+                            const int pick = effectsRandom().range(1, kExplosionSounds + 1);
+                            bang(root, sounds[static_cast<std::size_t>(pick - 1)], 1.0f);
+                            root.scene().destroy(root, kExplosionLife);
+                        });
 }
 
 TemplateRef smallExplosionTemplate() {
-    return makeTemplate("SmallExplosion", [](GameObject& root) {
-        burst(root, "Fire", particles::smallExplosionFire(), kSmallFirePuffs);
-        burst(root, "Sparks", particles::explosionSparks(), kSmallSparks);
-        bang(root, art::sound(kSmallExplosionSound), kSmallExplosionVolume);
-        root.scene().destroy(root, kSmallExplosionLife);
-    });
+    return makeTemplate(
+        "SmallExplosion",
+        [fire = particles::smallExplosionFire(), sparks = particles::explosionSparks(),
+         sound = art::sound(kSmallExplosionSound)](GameObject& root) {
+            burst(root, "Fire", fire, kSmallFirePuffs);
+            burst(root, "Sparks", sparks, kSmallSparks);
+            bang(root, sound, kSmallExplosionVolume);
+            root.scene().destroy(root, kSmallExplosionLife);
+        });
 }
 
 TemplateRef icePuffTemplate() {
-    return makeTemplate("IcePuff", [](GameObject& root) {
-        burst(root, "Frost", particles::frost(), kIcePuffs);
+    return makeTemplate("IcePuff", [frost = particles::frost()](GameObject& root) {
+        burst(root, "Frost", frost, kIcePuffs);
         root.scene().destroy(root, kIcePuffLife);
     });
 }

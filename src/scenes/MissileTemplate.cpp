@@ -56,22 +56,22 @@ ColorGradient smokeColours() {
                          {{0.0f, 0.7f}, {0.5f, 0.35f}, {1.0f, 0.0f}});
 }
 
-void addFlame(Scene& scene, GameObject& root) {
+void addFlame(Scene& scene, GameObject& root, const ParticleLook& flicker) {
     GameObject& flame = scene.createObject("Flame", &root);
     flame.transform().setLocalPosition({kFlameX, 0.0f, 0.0f});
     flame.addComponent<SpriteRenderer>(std::string(names::missileFlame), kFlameSize).sortingOrder =
         order::kMissileFlame;
-    addParticles(flame, particles::missileFlicker());
+    addParticles(flame, flicker);
 }
 
-void addSmoke(Scene& scene, GameObject& root) {
+void addSmoke(Scene& scene, GameObject& root, const ColorGradient& colours) {
     GameObject& smoke = scene.createObject("Smoke", &root);
     smoke.transform().setLocalPosition({kNozzleX, 0.0f, 0.0f});
     auto& trail = smoke.addComponent<Trail>();
     trail.time = kSmokeTime;
     trail.startWidth = kSmokeWidth;
     trail.endWidth = 0.0f;
-    trail.gradient = smokeColours();
+    trail.gradient = colours;
     trail.sortingOrder = order::kMissileSmoke;
 }
 
@@ -89,8 +89,10 @@ void addMarker(Scene& scene, GameObject& root) {
 }  // namespace
 
 TemplateRef missileTemplate() {
-    TemplateRef icePuff = icePuffTemplate();
-    return makeTemplate("Missile", [icePuff](GameObject& root) {
+    // Made once for every copy: a swarm launches several missiles a frame.
+    return makeTemplate("Missile", [icePuff = icePuffTemplate(),
+                                    flicker = particles::missileFlicker(),
+                                    colours = smokeColours()](GameObject& root) {
         Scene& scene = root.scene();
         auto& body = root.addComponent<Rigidbody>();
         body.setGravityScale(0.0f);
@@ -107,8 +109,8 @@ TemplateRef missileTemplate() {
         auto& missile = root.addComponent<enemies::Missilephysics>();
         missile.damage = kMissileDamage;
         missile.icePuff = icePuff;
-        addFlame(scene, root);
-        addSmoke(scene, root);
+        addFlame(scene, root, flicker);
+        addSmoke(scene, root, colours);
         addMarker(scene, root);
     });
 }

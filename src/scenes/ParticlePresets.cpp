@@ -72,6 +72,7 @@ constexpr float kFlickerSize = 0.28f;
 ParticleLook fireBall(float startSize) {
     return {.picture = names::firePuff,
             .emitting = false,
+            .burstsOnly = true,
             .lifetime = kFireLifetime,
             .speed = kFireSpeed,
             .spread = kAllRound,
@@ -90,6 +91,7 @@ ParticleEmitter& addParticles(GameObject& object, const ParticleLook& look) {
     auto& emitter = object.addComponent<ParticleEmitter>();
     emitter.picture = std::string(look.picture);
     emitter.emitting = look.emitting;
+    emitter.burstsOnly = look.burstsOnly;
     emitter.rate = look.rate;
     emitter.lifetime = look.lifetime;
     emitter.speed = look.speed;
@@ -174,6 +176,7 @@ ParticleLook boltCrackle(Color hot, Color cool) {
 ParticleLook smokeCloud() {
     return {.picture = names::smokeCloud,
             .emitting = false,
+            .burstsOnly = true,
             .lifetime = kSmokeLifetime,
             .speed = kSmokeSpeed,
             .spread = kAllRound,
@@ -211,6 +214,7 @@ ParticleLook smallExplosionFire() {
 ParticleLook explosionSparks() {
     return {.picture = names::spark,
             .emitting = false,
+            .burstsOnly = true,
             .lifetime = kSparkLifetime,
             .speed = kSparkSpeed,
             .spread = kAllRound,
@@ -223,6 +227,7 @@ ParticleLook explosionSparks() {
 ParticleLook frost() {
     return {.picture = names::icePuff,
             .emitting = false,
+            .burstsOnly = true,
             .lifetime = kIceLifetime,
             .speed = kIceSpeed,
             .spread = kAllRound,

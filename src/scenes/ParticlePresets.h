@@ -19,6 +19,7 @@ namespace scenes {
 struct ParticleLook {
     std::string_view picture = platform::PictureLibrary::softDot;
     bool emitting = true;
+    bool burstsOnly = false;
     float rate = 10.0f;
     platform::ValueRange lifetime{1.0f, 1.0f};
     platform::ValueRange speed{1.0f, 1.0f};

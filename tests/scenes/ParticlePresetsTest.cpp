@@ -24,6 +24,7 @@ void expectEmitterShows(const ParticleEmitter& e, const scenes::ParticleLook& lo
                         const std::string& what) {
     EXPECT_EQ(e.picture, look.picture) << what;
     EXPECT_EQ(e.emitting, look.emitting) << what;
+    EXPECT_EQ(e.burstsOnly, look.burstsOnly) << what;
     EXPECT_EQ(e.rate, look.rate) << what;
     EXPECT_EQ(e.lifetime.min, look.lifetime.min) << what;
     EXPECT_EQ(e.lifetime.max, look.lifetime.max) << what;
@@ -45,6 +46,7 @@ TEST(ParticlePresets, EverySettingOfALookReachesTheEmitter) {
     const scenes::ParticleLook look{
         .picture = "fx/test",
         .emitting = false,
+        .burstsOnly = true,
         .rate = 3.0f,
         .lifetime = {0.1f, 0.4f},
         .speed = {2.0f, 5.0f},

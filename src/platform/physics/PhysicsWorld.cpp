@@ -112,7 +112,25 @@ void PhysicsWorld::deliverPending() {
     });
 }
 
+void PhysicsWorld::addShape(Shape& shape) {
+    shape.slot_ = shapes_.size();
+    shapes_.push_back(&shape);
+}
+
+void PhysicsWorld::removeShape(Shape& shape) {
+    shapes_[shape.slot_] = nullptr;
+    shapeGaps_ = true;
+}
+
+void PhysicsWorld::closeShapeGaps() {
+    if (!shapeGaps_) return;
+    shapeGaps_ = false;
+    std::erase(shapes_, nullptr);
+    for (std::size_t i = 0; i < shapes_.size(); ++i) shapes_[i]->slot_ = i;
+}
+
 void PhysicsWorld::syncBeforeStep() {
+    closeShapeGaps();
     for (WheelJoint* j : joints_) j->ensureJoint();
     for (Rigidbody* r : bodies_) {
         b2Body* body = r->body_;
@@ -135,8 +153,15 @@ void PhysicsWorld::syncBeforeStep() {
             body->SetAngularVelocity(0.0f);
         }
     }
+    // A plane carries several shapes on one object: its scale is read once.
+    const GameObject* scaled = nullptr;
+    Vec3 scale;
     for (Shape* s : shapes_) {
-        s->syncGeometry();
+        if (&s->gameObject() != scaled) {
+            scaled = &s->gameObject();
+            scale = scaled->transform().lossyScale();
+        }
+        s->syncGeometry(scale);
         if (!s->ownBody_) continue;
         const Transform& t = s->gameObject().transform();
         const Vec2 p = t.position().xy();

@@ -89,6 +89,9 @@ class PhysicsWorld : public ScenePart {
     };
     enum class Call { Enter, Stay, Exit };
 
+    void addShape(Shape& shape);
+    void removeShape(Shape& shape);
+    void closeShapeGaps();
     void syncBeforeStep();
     void syncAfterStep();
     void deliverQueue();
@@ -103,7 +106,11 @@ class PhysicsWorld : public ScenePart {
     std::unique_ptr<Listener> listener_;
     std::unique_ptr<Box2dWorld> world_;
     std::vector<Rigidbody*> bodies_;
+    // In creation order. A shape that goes leaves an empty slot, closed at
+    // the next step: a pile of planes loses several a frame, and a search of
+    // thousands of shapes for each cost more than the step's own walk.
     std::vector<Shape*> shapes_;
+    bool shapeGaps_ = false;
     std::vector<WheelJoint*> joints_;
     std::vector<Event> pending_;
     std::map<std::pair<std::uint64_t, std::uint64_t>, Touch> touching_;

@@ -97,13 +97,13 @@ Shape::Shape(ShapeDef geometry, bool sensor, ShapeMaterial material)
 void Shape::onAttach() {
     PhysicsWorld& physics = PhysicsWorld::of(scene());
     serial_ = physics.nextSerial();
-    physics.shapes_.push_back(this);
+    physics.addShape(*this);
     build();
 }
 
 void Shape::onDetach() {
     release();
-    std::erase(PhysicsWorld::of(scene()).shapes_, this);
+    PhysicsWorld::of(scene()).removeShape(*this);
 }
 
 void Shape::build() {
@@ -140,7 +140,7 @@ void Shape::build() {
     circle.m_radius = kTinySize;
     fixture_ = body_->CreateFixture(&def);
     builtScale_ = {NAN, NAN, NAN};
-    syncGeometry();
+    syncGeometry(gameObject().transform().lossyScale());
     applyFilter();
 }
 
@@ -154,10 +154,9 @@ void Shape::release() {
     rigidbody_ = nullptr;
 }
 
-void Shape::syncGeometry() {
+void Shape::syncGeometry(Vec3 scale) {
     if (!fixture_) return;
     const Transform& t = gameObject().transform();
-    const Vec3 scale = t.lossyScale();
     // Where this object sits on its body (zero when the body is its own).
     Vec2 offset;
     float angle = 0.0f;

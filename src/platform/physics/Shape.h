@@ -64,9 +64,10 @@ class Shape : public Collider {
     void build();
     void release();
     void applyFilter();
-    // Rewrites the fixture's outline when the object's scale or its place on
-    // the body changed, keeping the fixture (and so its contacts).
-    void syncGeometry();
+    // Rewrites the fixture's outline when the object's scale (`scale`, its
+    // lossy scale now) or its place on the body changed, keeping the fixture
+    // (and so its contacts).
+    void syncGeometry(Vec3 scale);
     void fixtureGone() { fixture_ = nullptr; }
 
     ShapeDef geometry_;
@@ -74,6 +75,8 @@ class Shape : public Collider {
     bool enabled_ = true;
     ShapeMaterial material_;
     std::uint64_t serial_ = 0;
+    // Where the world lists this shape.
+    std::size_t slot_ = 0;
     Rigidbody* rigidbody_ = nullptr;
     BodyHandle body_;     // the body the fixture is on
     BodyHandle ownBody_;  // a fixed body of our own when no rigid body is above

@@ -11,36 +11,44 @@
 
 namespace platform {
 
+namespace {
+// The entry for parameter `name` in an animator's list, or nullptr.
+template <typename Floats>
+auto* floatNamed(Floats& floats, std::string_view name) {
+    const auto it = std::find_if(floats.begin(), floats.end(),
+                                 [name](const auto& entry) { return entry.first == name; });
+    return it != floats.end() ? &*it : nullptr;
+}
+}  // namespace
+
 void Animator::setController(AnimationSetRef set) {
     set_ = std::move(set);
     enter(set_ ? set_->defaultState() : -1);
 }
 
 void Animator::setFloat(std::string_view name, float value) {
-    const auto it = floats_.find(name);
-    if (it != floats_.end()) {
-        it->second = value;
+    if (auto* entry = floatNamed(floats_, name)) {
+        entry->second = value;
     } else {
-        floats_.emplace(std::string(name), value);
+        floats_.emplace_back(std::string(name), value);
     }
 }
 
 float Animator::getFloat(std::string_view name) const {
-    const auto it = floats_.find(name);
-    return it != floats_.end() ? it->second : 0.0f;
+    const auto* entry = floatNamed(floats_, name);
+    return entry ? entry->second : 0.0f;
 }
 
 void Animator::setTrigger(std::string_view name) {
-    if (!triggers_.contains(name)) triggers_.emplace(name);
+    if (!triggerSet(name)) triggers_.emplace_back(name);
 }
 
 void Animator::resetTrigger(std::string_view name) {
-    const auto it = triggers_.find(name);
-    if (it != triggers_.end()) triggers_.erase(it);
+    std::erase(triggers_, name);
 }
 
 bool Animator::triggerSet(std::string_view name) const {
-    return triggers_.contains(name);
+    return std::find(triggers_.begin(), triggers_.end(), name) != triggers_.end();
 }
 
 const std::string& Animator::currentState() const {

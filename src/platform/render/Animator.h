@@ -5,10 +5,10 @@
 // Parameters belong to the animator and survive a change of set.
 #pragma once
 
-#include <map>
-#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/render/AnimationSet.h"
@@ -51,8 +51,10 @@ class Animator : public Behaviour {
     int frame_ = 0;
     float elapsed_ = 0.0f;
     bool warnedNoSprite_ = false;
-    std::map<std::string, float, std::less<>> floats_;
-    std::set<std::string, std::less<>> triggers_;
+    // An animator holds a handful of parameters, read by every transition
+    // every frame: a short list beats a tree of strings.
+    std::vector<std::pair<std::string, float>> floats_;
+    std::vector<std::string> triggers_;
 };
 
 }  // namespace platform

@@ -41,11 +41,10 @@ int ParticleEmitter::room() const {
     return std::max(0, maxParticles - static_cast<int>(particles_.size()));
 }
 
-void ParticleEmitter::emit(Vec2 at, float headStart) {
+void ParticleEmitter::emit(Vec2 at, float headStart, float aim) {
     Particle p;
     p.lifetime = random_.range(lifetime.min, lifetime.max);
-    const float heading = gameObject().transform().rotation() + direction +
-                          random_.range(-0.5f * spread, 0.5f * spread);
+    const float heading = aim + random_.range(-0.5f * spread, 0.5f * spread);
     p.velocity = rotated({random_.range(speed.min, speed.max), 0.0f}, heading);
     p.velocity.y -= gravity * headStart;
     p.position = at + p.velocity * headStart;
@@ -61,10 +60,12 @@ void ParticleEmitter::burst(int count) {
     }
     if (!checkSettings()) return;
     const Vec2 here = gameObject().transform().position().xy();
-    for (int i = std::min(count, room()); i > 0; --i) emit(here, 0.0f);
+    const float aim = gameObject().transform().rotation() + direction;
+    for (int i = std::min(count, room()); i > 0; --i) emit(here, 0.0f, aim);
 }
 
 void ParticleEmitter::lateUpdate() {
+    if (burstsOnly && particles_.empty()) return;
     const float dt = scene().time().deltaTime;
     for (Particle& p : particles_) {
         p.age += dt;
@@ -72,6 +73,8 @@ void ParticleEmitter::lateUpdate() {
         p.position += p.velocity * dt;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    // The last position only matters to emission by rate.
+    if (burstsOnly) return;
 
     // After a frame without an update (hidden, switched off) the old position
     // says nothing about the way the object came.
@@ -91,9 +94,10 @@ void ParticleEmitter::lateUpdate() {
     // Spread this frame's particles along the way the object came, each aged
     // by the part of the frame since it left, so a fast emitter leaves an
     // even line rather than clumps a frame apart.
+    const float aim = due > 0 ? gameObject().transform().rotation() + direction : 0.0f;
     for (int i = 0; i < due; ++i) {
         const float f = (static_cast<float>(i) + 1.0f) / static_cast<float>(due);
-        emit(from + (here - from) * f, (1.0f - f) * dt);
+        emit(from + (here - from) * f, (1.0f - f) * dt, aim);
     }
 }
 

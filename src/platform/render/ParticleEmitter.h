@@ -25,13 +25,33 @@ struct ValueRange {
 };
 
 class ParticleEmitter : public Behaviour, public WorldDrawable {
+    // What lateUpdate reads every frame comes first, next to the behaviour's
+    // own flags: an explosion's emitters idle most of their life, and
+    // thousands of them cost a cache line or two each this way, not five.
+    struct Particle {
+        Vec2 position;
+        Vec2 velocity;
+        float age = 0.0f;
+        float lifetime = 1.0f;
+    };
+    std::vector<Particle> particles_;
+    Vec2 lastPosition_;
+    std::uint64_t lastFrame_ = 0;
+    float owed_ = 0.0f;
+
   public:
     SKYLULL_COMPONENT(ParticleEmitter)
 
     // Off: no new particles from `rate`; bursts and live particles go on.
     bool emitting = true;
+    // Only burst() makes particles; `emitting` and `rate` are not looked at.
+    // Such an emitter (an explosion's fire) skips its frames once its last
+    // particle is gone, since it no longer tracks where it flew.
+    bool burstsOnly = false;
     // Particles per second of game time.
     float rate = 10.0f;
+    // World units per second squared, pulling towards -y.
+    float gravity = 0.0f;
     // Game seconds each particle lives.
     ValueRange lifetime{1.0f, 1.0f};
     // World units per second at emission.
@@ -46,8 +66,6 @@ class ParticleEmitter : public Behaviour, public WorldDrawable {
     float endSize = 0.0f;
     ColorGradient colorOverLife =
         ColorGradient::between({1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.0f});
-    // World units per second squared, pulling towards -y.
-    float gravity = 0.0f;
     std::string picture{PictureLibrary::softDot};
     // Live particles at most; emission beyond it is dropped.
     int maxParticles = 1000;
@@ -74,25 +92,15 @@ class ParticleEmitter : public Behaviour, public WorldDrawable {
     void onDetach() override;
 
   private:
-    struct Particle {
-        Vec2 position;
-        Vec2 velocity;
-        float age = 0.0f;
-        float lifetime = 1.0f;
-    };
-
     // `at` is the birth position; `head start` the game seconds it has
-    // already flown (so particles spread along the path of a fast emitter).
-    void emit(Vec2 at, float headStart);
+    // already flown (so particles spread along the path of a fast emitter);
+    // `aim` the object's world rotation plus `direction`, read once per batch.
+    void emit(Vec2 at, float headStart, float aim);
     bool checkSettings();
     // Particles that may still be added under maxParticles.
     int room() const;
 
     Random random_;
-    std::vector<Particle> particles_;
-    float owed_ = 0.0f;
-    Vec2 lastPosition_;
-    std::uint64_t lastFrame_ = 0;
     bool warnedSettings_ = false;
 };
 

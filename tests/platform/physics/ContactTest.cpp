@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -179,4 +181,34 @@ TEST(Contacts, LockedBodiesHoldStillUntilUnlocked) {
     body->setVelocity({0.0f, 1.0f});
     s.world.frames(60);
     EXPECT_NEAR(missile.transform().position().y, 1.0f, 0.05f);
+}
+
+// Shapes go one by one while others stay: every survivor still follows its
+// object and still meets what flies into it.
+TEST(Contacts, ShapesLeftAfterOthersGoStillFollowTheirObjects) {
+    Scene2 s;
+    std::vector<GameObject*> walls;
+    for (int i = 0; i < 5; ++i) {
+        walls.push_back(&s.wall("Wall" + std::to_string(i), {10.0f * static_cast<float>(i), 50.0f},
+                                {0.5f, 0.5f}, true));
+    }
+    s.world.frames(1);
+    for (int gone : {1, 3}) {
+        s.world.scene().destroy(*walls[static_cast<std::size_t>(gone)]);
+        s.world.frames(1);
+    }
+    struct Case {
+        int wall;
+        float y;
+    };
+    for (const Case& c : {Case{0, -10.0f}, Case{2, 0.0f}, Case{4, 10.0f}}) {
+        const std::string name = "Wall" + std::to_string(c.wall);
+        walls[static_cast<std::size_t>(c.wall)]->transform().setPosition(Vec2{0.0f, c.y});
+        s.mover("Dart" + std::to_string(c.wall), {-2.0f, c.y}, {5.0f, 0.0f}, true);
+    }
+    s.world.frames(30);
+    for (int wall : {0, 2, 4}) {
+        const std::string n = std::to_string(wall);
+        EXPECT_EQ(count(s.calls, "Dart" + n + " triggerEnter Wall" + n), 1) << wall;
+    }
 }

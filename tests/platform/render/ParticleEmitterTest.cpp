@@ -58,6 +58,25 @@ TEST(ParticleEmitter, RateEmitsOnGameTimeAndStopsWhenEmissionIsOff) {
     EXPECT_EQ(s.emitter->particleCount(), before);
 }
 
+// An emitter for bursts alone ignores the rate even when told to emit, yet
+// its bursts live and die as any others, also after it has been idle.
+TEST(ParticleEmitter, BurstsOnlyMakesParticlesOnlyByBurst) {
+    Spray s;
+    s.emitter->burstsOnly = true;
+    s.emitter->emitting = true;
+    s.emitter->rate = 120.0f;
+    s.world.frames(30);
+    EXPECT_EQ(s.emitter->particleCount(), 0);
+    for (int round = 0; round < 2; ++round) {
+        s.emitter->burst(8);
+        s.world.frames(29);
+        EXPECT_EQ(s.emitter->particleCount(), 8) << round;
+        s.world.frames(2);
+        EXPECT_EQ(s.emitter->particleCount(), 0) << round;
+        s.world.frames(10);
+    }
+}
+
 TEST(ParticleEmitter, MaxParticlesCapsEveryWayOfEmitting) {
     Spray s;
     s.emitter->maxParticles = 40;
