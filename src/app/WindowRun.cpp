@@ -1,16 +1,20 @@
 #include "app/WindowRun.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <future>
 #include <iostream>
 
 #include "app/DebugOverlay.h"
+#include "app/FirstPictures.h"
 #include "app/FrameDrawing.h"
 #include "app/GameSetup.h"
 #include "app/InputRouting.h"
 #include "art/IconArt.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/PictureLibrary.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/window/Window.h"
 
@@ -29,13 +33,20 @@ int runWindowed(const Options& options) {
     platform::Window window;
     platform::Engine engine;
     engine.audio().openDevice();
-    // The first scene is built (its music synthesised) while the window system
-    // loads its drivers, so the player waits for the longer of the two, not
-    // both. The build draws nothing and logs to the engine's log as it would
-    // here; nothing else touches the engine until it is done.
+    // The first scene is built (its music synthesised, the pictures it shows
+    // rasterised) while the window system loads its drivers, so the player
+    // waits for the longer of the two, not both. The build draws nothing and
+    // logs to the engine's log as it would here; nothing else touches the
+    // engine or the picture library until it is done.
     std::future<bool> built = std::async(std::launch::async, [&engine, &options] {
         const platform::Log::Lent lent(engine.log());
-        return setUpGame(engine, options);
+        if (!setUpGame(engine, options)) return false;
+        rasteriseFirstPictures(engine.scene(), platform::PictureLibrary::shared());
+        // The synthesis and rasteriser scratch lies freed in this thread's own
+        // malloc arena, where the main thread never reuses it: give its pages
+        // back before the first frame adds the driver's.
+        malloc_trim(0);
+        return true;
     });
     if (!window.open(kTitle, options.width, options.height)) {
         built.wait();

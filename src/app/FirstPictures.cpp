@@ -1,0 +1,37 @@
+#include "app/FirstPictures.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/PictureLibrary.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UiImage.h"
+
+namespace app {
+
+namespace {
+
+// The picture `component` draws, or nullptr when it draws none. Read off the
+// components directly: the object's look-up memory is left as it was.
+const std::string* pictureOf(const platform::Component& component) {
+    if (const auto* image = dynamic_cast<const platform::UiImage*>(&component)) {
+        return &image->picture;
+    }
+    if (const auto* sprite = dynamic_cast<const platform::SpriteRenderer*>(&component)) {
+        return sprite->enabled ? &sprite->picture : nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void rasteriseFirstPictures(const platform::Scene& scene, platform::PictureLibrary& library) {
+    for (const auto& object : scene.objects()) {
+        if (!object->activeInHierarchy()) continue;
+        for (const auto& component : object->components()) {
+            const std::string* name = pictureOf(*component);
+            if (name && !name->empty() && library.has(*name)) library.image(*name);
+        }
+    }
+}
+
+}  // namespace app
