@@ -31,7 +31,9 @@ class PictureTextures {
     PictureTextures& operator=(const PictureTextures&) = delete;
 
     // The picture's texture on `renderer` (made once, RGBA with alpha
-    // blending, linear filtering except on the software renderer); nullptr
+    // blending, linear filtering except on the software renderer, which alone
+    // keeps the library's image: any other has the pixels in the texture and
+    // the image is released); nullptr
     // for a null renderer, for a picture the library has no image of (it
     // warns), or, with one warning per name, for a texture SDL would not make.
     SDL_Texture* texture(SDL_Renderer* renderer, std::string_view name);
