@@ -16,6 +16,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/PictureLibrary.h"
 #include "platform/ui/KeyboardFocus.h"
+#include "platform/window/TextWarmup.h"
 #include "platform/window/Window.h"
 
 namespace app {
@@ -34,14 +35,16 @@ int runWindowed(const Options& options) {
     platform::Engine engine;
     engine.audio().openDevice();
     // The first scene is built (its music synthesised, the pictures it shows
-    // rasterised) while the window system loads its drivers, so the player
-    // waits for the longer of the two, not both. The build draws nothing and
-    // logs to the engine's log as it would here; nothing else touches the
-    // engine or the picture library until it is done.
-    std::future<bool> built = std::async(std::launch::async, [&engine, &options] {
+    // rasterised, its texts' glyphs cut) while the window system loads its
+    // drivers, so the player waits for the longer of the two, not both. The
+    // build draws nothing and logs to the engine's log as it would here;
+    // nothing else touches the engine, the picture library or the window's
+    // fonts until it is done.
+    std::future<bool> built = std::async(std::launch::async, [&engine, &options, &window] {
         const platform::Log::Lent lent(engine.log());
         if (!setUpGame(engine, options)) return false;
         rasteriseFirstPictures(engine.scene(), platform::PictureLibrary::shared());
+        platform::warmTexts(window.fonts(), engine.scene());
         // The synthesis and rasteriser scratch lies freed in this thread's own
         // malloc arena, where the main thread never reuses it: give its pages
         // back before the first frame adds the driver's.
