@@ -1,6 +1,7 @@
 #include "app/WindowRun.h"
 
 #include <malloc.h>
+#include <sched.h>
 
 #include <chrono>
 #include <future>
@@ -27,6 +28,17 @@ constexpr const char* kTitle = "Skylull";
 // The window's icon: big enough for a task switcher, which scales it down.
 constexpr int kIconSide = 64;
 
+// Keeps the calling thread off `cpu`, when that leaves it another. Opening the
+// window, the main thread sleeps on the graphics driver's threads dozens of
+// times; woken on a processor the start-up build holds, it waits for the
+// build's turn to end each time, which made the window open 10-15 ms later.
+void keepOff(int cpu) {
+    cpu_set_t allowed;
+    if (cpu < 0 || sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+    CPU_CLR(cpu, &allowed);
+    if (CPU_COUNT(&allowed) > 0) sched_setaffinity(0, sizeof allowed, &allowed);
+}
+
 }  // namespace
 
 int runWindowed(const Options& options) {
@@ -40,7 +52,9 @@ int runWindowed(const Options& options) {
     // build draws nothing and logs to the engine's log as it would here;
     // nothing else touches the engine, the picture library or the window's
     // fonts until it is done.
-    std::future<bool> built = std::async(std::launch::async, [&engine, &options, &window] {
+    const int mainCpu = sched_getcpu();
+    std::future<bool> built = std::async(std::launch::async, [&engine, &options, &window, mainCpu] {
+        keepOff(mainCpu);
         const platform::Log::Lent lent(engine.log());
         if (!setUpGame(engine, options)) return false;
         rasteriseFirstPictures(engine.scene(), platform::PictureLibrary::shared());
