@@ -10,14 +10,16 @@ namespace app {
 
 namespace {
 
-// The picture `component` draws, or nullptr when it draws none. Read off the
-// components directly: the object's look-up memory is left as it was.
+// The picture `component` draws, or nullptr when it draws none. A switched
+// off sprite counts: the behaviours that own such covers and flashes switch
+// them on as they start. Read off the components directly: the object's
+// look-up memory is left as it was.
 const std::string* pictureOf(const platform::Component& component) {
     if (const auto* image = dynamic_cast<const platform::UiImage*>(&component)) {
         return &image->picture;
     }
     if (const auto* sprite = dynamic_cast<const platform::SpriteRenderer*>(&component)) {
-        return sprite->enabled ? &sprite->picture : nullptr;
+        return &sprite->picture;
     }
     return nullptr;
 }

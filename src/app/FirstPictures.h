@@ -1,7 +1,7 @@
 // Rasterises, ahead of the first frame, the pictures that frame shows: the
-// ones named by shown sprites and canvas images of the scene just built. A
-// windowed start does this on its helper thread while the window opens, so
-// the first frame only uploads them.
+// ones named by the sprites and canvas images on shown objects of the scene
+// just built, sprites switched off included. A windowed start does this on its
+// helper thread while the window opens, so the first frame only uploads them.
 #pragma once
 
 namespace platform {

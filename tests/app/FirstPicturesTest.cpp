@@ -19,7 +19,7 @@ namespace {
 // How each test object shows its picture, and whether the first frame does.
 struct Holder {
     const char* picture;
-    enum Kind { Image, Sprite, HiddenSprite } kind;
+    enum Kind { Image, Sprite, HiddenSprite } kind;  // HiddenSprite: switched off
     bool shown;
     bool hiddenParent;
     bool madeEarly;
@@ -31,7 +31,7 @@ TEST(FirstPictures, RasterisesWhatShownObjectsDrawAndNothingElse) {
         {"sprite", Holder::Sprite, true, false, true},
         {"hidden object", Holder::Sprite, false, false, false},
         {"under a hidden parent", Holder::Image, true, true, false},
-        {"disabled sprite", Holder::HiddenSprite, true, false, false},
+        {"switched off sprite", Holder::HiddenSprite, true, false, true},
     };
     PictureLibrary library;
     std::map<std::string, int> made;
