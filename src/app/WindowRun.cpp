@@ -15,6 +15,7 @@
 #include "art/IconArt.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/Image.h"
 #include "platform/render/PictureLibrary.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/window/TextWarmup.h"
@@ -50,21 +51,24 @@ int runWindowed(const Options& options) {
     // rasterised, its texts' glyphs cut) while the window system loads its
     // drivers, so the player waits for the longer of the two, not both. The
     // build draws nothing and logs to the engine's log as it would here;
-    // nothing else touches the engine, the picture library or the window's
-    // fonts until it is done.
+    // nothing else touches the engine, the picture library, the window's
+    // fonts or the icon until it is done.
     const int mainCpu = sched_getcpu();
-    std::future<bool> built = std::async(std::launch::async, [&engine, &options, &window, mainCpu] {
-        keepOff(mainCpu);
-        const platform::Log::Lent lent(engine.log());
-        if (!setUpGame(engine, options)) return false;
-        rasteriseFirstPictures(engine.scene(), platform::PictureLibrary::shared());
-        platform::warmTexts(window.fonts(), engine.scene());
-        // The synthesis and rasteriser scratch lies freed in this thread's own
-        // malloc arena, where the main thread never reuses it: give its pages
-        // back before the first frame adds the driver's.
-        malloc_trim(0);
-        return true;
-    });
+    platform::Image icon;
+    std::future<bool> built =
+        std::async(std::launch::async, [&engine, &options, &window, &icon, mainCpu] {
+            keepOff(mainCpu);
+            icon = art::drawGameIcon(kIconSide);
+            const platform::Log::Lent lent(engine.log());
+            if (!setUpGame(engine, options)) return false;
+            rasteriseFirstPictures(engine.scene(), platform::PictureLibrary::shared());
+            platform::warmTexts(window.fonts(), engine.scene());
+            // The synthesis and rasteriser scratch lies freed in this thread's own
+            // malloc arena, where the main thread never reuses it: give its pages
+            // back before the first frame adds the driver's.
+            malloc_trim(0);
+            return true;
+        });
     if (!window.open(kTitle, options.width, options.height)) {
         built.wait();
         std::cerr << "skylull: " << window.error() << "\n";
@@ -75,7 +79,7 @@ int runWindowed(const Options& options) {
     InputRouting routing;
     DebugOverlay overlay;
     bool running = built.get();
-    window.setIcon(art::drawGameIcon(kIconSide));
+    window.setIcon(icon);
     if (!running) {
         std::cerr << "skylull: no scene named \"" << options.scene << "\"\n";
         code = 2;
