@@ -58,8 +58,8 @@ int runWindowed(const Options& options) {
     std::future<bool> built =
         std::async(std::launch::async, [&engine, &options, &window, &icon, mainCpu] {
             keepOff(mainCpu);
-            icon = art::drawGameIcon(kIconSide);
             const platform::Log::Lent lent(engine.log());
+            icon = art::drawGameIcon(kIconSide);
             if (!setUpGame(engine, options)) return false;
             rasteriseFirstPictures(engine.scene(), platform::PictureLibrary::shared());
             platform::warmTexts(window.fonts(), engine.scene());
