@@ -78,13 +78,17 @@ void PictureLibrary::warnOnce(std::string_view name, const std::string& text) {
 }
 
 const Image* PictureLibrary::imageOf(Entry& entry, std::string_view name) {
-    if (!entry.made) {
+    // Made for the first time, or again after a release (which only a
+    // non-empty image gets, so it warns at most once).
+    if (!entry.made || (!entry.image && entry.width > 0)) {
         entry.made = true;
         Image made = entry.make();
         if (made.empty()) {
             warnOnce(name,
                      "PictureLibrary: picture \"" + std::string(name) + "\" drew an empty image");
         } else {
+            entry.width = made.width();
+            entry.height = made.height();
             entry.image = std::make_unique<Image>(std::move(made));
         }
     }
@@ -97,9 +101,17 @@ const Image* PictureLibrary::image(std::string_view name) {
 }
 
 float PictureLibrary::aspect(std::string_view name) {
-    const Image* picture = image(name);
-    return picture ? static_cast<float>(picture->width()) / static_cast<float>(picture->height())
-                   : 1.0f;
+    Entry* entry = find(name);
+    if (entry == nullptr) return 1.0f;
+    // A released picture still knows its size: no need to make it again.
+    if (!entry->made || entry->image) imageOf(*entry, name);
+    return entry->height > 0 ? static_cast<float>(entry->width) / static_cast<float>(entry->height)
+                             : 1.0f;
+}
+
+void PictureLibrary::release(std::string_view name) {
+    const auto it = entries_.find(name);
+    if (it != entries_.end()) it->second.image.reset();
 }
 
 }  // namespace platform

@@ -55,8 +55,12 @@ SDL_Texture* PictureTextures::make(SDL_Renderer* renderer, std::string_view name
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(
-        texture, softwareRenderer(renderer) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    const bool software = softwareRenderer(renderer);
+    SDL_SetTextureScaleMode(texture, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    // A graphics card's renderer holds its own copy of the pixels and draws
+    // only from the texture: the image would be a second copy of every picture
+    // on screen. The software renderer composites straight from the images.
+    if (!software) library_.release(name);
     return texture;
 }
 

@@ -34,6 +34,8 @@ class PictureTextures {
     // blending, linear filtering except on the software renderer); nullptr
     // for a null renderer, for a picture the library has no image of (it
     // warns), or, with one warning per name, for a texture SDL would not make.
+    // Only the software renderer keeps the library's image of it: any other
+    // holds the pixels in the texture, and the image is released.
     SDL_Texture* texture(SDL_Renderer* renderer, std::string_view name);
     // Destroys every texture; call before their renderers are destroyed.
     // Images stay, so textures are remade on the next draw.

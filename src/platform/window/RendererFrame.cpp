@@ -13,6 +13,11 @@ RendererFrame::~RendererFrame() {
     caches_.releaseTextures();
 }
 
+void RendererFrame::attach(SDL_Renderer* renderer) {
+    // Nothing was drawn without one, so no texture belongs to another.
+    renderer_ = renderer;
+}
+
 void RendererFrame::drawScene(Scene& scene) {
     if (!renderer_) return;
     drawWorld(renderer_, caches_.pictures, scene);

@@ -88,8 +88,9 @@ struct Window::Parts {
     bool videoStarted = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    // Set when the renderer is made; it holds that renderer's textures, so it
-    // goes before the renderer does.
+    // Made with the window, so its fonts can be opened before the renderer
+    // is; it holds that renderer's textures once attached, so it goes before
+    // the renderer does.
     std::optional<RendererFrame> frame{std::in_place, nullptr};
     InputDevices devices;
     PixelSize pixels;
@@ -156,7 +157,8 @@ bool Window::open(std::string_view title, int width, int height) {
         return false;
     }
     SDL_SetRenderDrawBlendMode(p.renderer, SDL_BLENDMODE_BLEND);
-    p.frame.emplace(p.renderer);
+    // The frame made with the window, so fonts opened meanwhile are kept.
+    p.frame->attach(p.renderer);
     return true;
 }
 
@@ -226,6 +228,10 @@ void Window::setTextInput(bool wanted) {
 
 FrameTarget& Window::frame() {
     return *parts_->frame;
+}
+
+FontLibrary& Window::fonts() {
+    return parts_->frame->fonts();
 }
 
 bool Window::savePng(const std::filesystem::path& path) {

@@ -16,6 +16,7 @@
 
 namespace platform {
 
+class FontLibrary;
 class Image;
 class Input;
 class KeyboardFocus;
@@ -62,6 +63,10 @@ class Window {
     void setTextInput(bool wanted);
 
     FrameTarget& frame();
+    // The fonts the frame's texts are cut from. open() never touches them, so
+    // one other thread may open fonts here while it runs, if that thread is
+    // done before anything is drawn.
+    FontLibrary& fonts();
     // What is drawn so far as a PNG. False, with an error logged, on failure.
     bool savePng(const std::filesystem::path& path);
     // Saves the screenshot F12 asked for, if any, draws the line naming it

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -66,6 +68,39 @@ TEST_F(PictureLibraryTest, EachRendererHasItsOwnTexturesAndReleasesOnlyThose) {
     EXPECT_EQ(SDL_QueryTexture(remade, nullptr, nullptr, &width, nullptr), 0) << SDL_GetError();
     EXPECT_EQ(width, 4);
     textures.releaseTextures();
+}
+
+TEST_F(PictureLibraryTest, AReleasedPictureKeepsItsSizeAndIsMadeAgainTheSameWhenAsked) {
+    int made = 0;
+    library.add("released", [&made] {
+        ++made;
+        Image image(6, 3);
+        image.data()[0] = static_cast<std::uint8_t>(200);
+        return image;
+    });
+    library.add("empty", [] { return Image(); });
+    const Image* first = library.image("released");
+    ASSERT_NE(first, nullptr);
+    const Image kept = *first;
+
+    library.release("released");
+    library.release("empty");
+    library.release("nothing here");
+    EXPECT_FLOAT_EQ(library.aspect("released"), 2.0f);
+    EXPECT_EQ(made, 1);
+    const Image* again = library.image("released");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(made, 2);
+    ASSERT_EQ(again->width(), kept.width());
+    ASSERT_EQ(again->height(), kept.height());
+    EXPECT_TRUE(std::equal(kept.data(), kept.data() + kept.pitch() * kept.height(), again->data()));
+    // Kept from then on until released again.
+    library.image("released");
+    EXPECT_EQ(made, 2);
+    // An empty picture has nothing to make again and warns no more.
+    EXPECT_EQ(library.image("empty"), nullptr);
+    EXPECT_EQ(library.image("empty"), nullptr);
+    EXPECT_EQ(warningsAbout("\"empty\""), 1);
 }
 
 TEST_F(PictureLibraryTest, UnknownAndEmptyPicturesWarnOncePerName) {
