@@ -1,7 +1,13 @@
 #include "platform/ui/FontLibrary.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
 
 #include "platform/core/Log.h"
 
@@ -73,8 +79,13 @@ bool fontRendererReady() {
 FontLibrary::~FontLibrary() {
     // After TTF_Quit() the fonts are gone with the library; closing them then
     // would touch freed memory.
-    if (!TTF_WasInit()) return;
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    if (TTF_WasInit()) {
+        for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    }
+    // The fonts read them to the end, so they go last.
+    for (const Mapping& m : mappings_) {
+        if (m.data) munmap(m.data, m.size);
+    }
 }
 
 const std::optional<FontFace>& FontLibrary::face(std::string_view family) {
@@ -113,6 +124,7 @@ int FontLibrary::fileId(const FontFace& face) {
     }
     files_.push_back(face);
     brokenFiles_.push_back(false);
+    mappings_.emplace_back();
     return static_cast<int>(files_.size() - 1);
 }
 
@@ -126,9 +138,9 @@ TTF_Font* FontLibrary::font(std::string_view family, int pixelSize) {
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
 
     if (!fontRendererReady()) return nullptr;
-    const FontFace& face = files_[resolved.faceId];
-    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+    TTF_Font* font = open(resolved.faceId, pixelSize);
     if (!font) {
+        const FontFace& face = files_[resolved.faceId];
         Log::error("Cannot open the font file " + face.file + " (family \"" + face.family +
                    "\"): " + TTF_GetError() + "; its text is not drawn.");
         brokenFiles_[resolved.faceId] = true;
@@ -136,6 +148,34 @@ TTF_Font* FontLibrary::font(std::string_view family, int pixelSize) {
     }
     fonts_.emplace(key, font);
     return font;
+}
+
+// `path` mapped read-only, or an empty mapping when it cannot be.
+FontLibrary::Mapping FontLibrary::mapFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    Mapping mapping;
+    struct stat info {};
+    // The whole file goes through SDL's int-sized memory reader.
+    if (fstat(fd, &info) == 0 && info.st_size > 0 && info.st_size <= INT_MAX) {
+        const auto size = static_cast<std::size_t>(info.st_size);
+        void* data = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (data != MAP_FAILED) mapping = {data, size};
+    }
+    ::close(fd);
+    return mapping;
+}
+
+TTF_Font* FontLibrary::open(int faceId, int pixelSize) {
+    const FontFace& face = files_[faceId];
+    // Read through the file system, every glyph a font loads costs a seek and
+    // a read; from a mapping, copies (the sizes of a face share it).
+    Mapping& mapping = mappings_[faceId];
+    if (!mapping.data) mapping = mapFile(face.file);
+    SDL_RWops* source =
+        mapping.data ? SDL_RWFromConstMem(mapping.data, static_cast<int>(mapping.size)) : nullptr;
+    if (!source) return TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+    return TTF_OpenFontIndexRW(source, 1, pixelSize, face.index);
 }
 
 }  // namespace platform

@@ -1,10 +1,11 @@
 // Fonts by family name: fontconfig finds the file, SDL_ttf opens it once per
-// pixel size. A family that is not installed is drawn with a fallback (named
-// in one error line); with no font at all, text is not drawn. Each renderer's
-// owner keeps one with its text textures (see CanvasCaches), which are keyed by
-// the fonts it opened.
+// pixel size, all sizes reading one mapping of the file. A family that is not installed is drawn
+// with a fallback (named in one error line); with no font at all, text is not drawn. Each
+// renderer's owner keeps one with its text textures (see CanvasCaches), which are keyed by the
+// fonts it opened.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -50,10 +51,19 @@ class FontLibrary {
     };
     Resolved& resolve(std::string_view family);
     int fileId(const FontFace& face);
+    TTF_Font* open(int faceId, int pixelSize);
+
+    // A font file mapped into memory; empty when it could not be mapped.
+    struct Mapping {
+        void* data = nullptr;
+        std::size_t size = 0;
+    };
+    static Mapping mapFile(const std::string& path);
 
     std::map<std::string, Resolved, std::less<>> families_;
     std::vector<FontFace> files_;
     std::vector<bool> brokenFiles_;
+    std::vector<Mapping> mappings_;  // one per file, made when a size is first opened
     std::unordered_map<std::uint64_t, TTF_Font*> fonts_;
 };
 

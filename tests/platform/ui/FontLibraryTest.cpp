@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <vector>
+
 #include "platform/core/Log.h"
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/TextStyle.h"
@@ -45,5 +47,43 @@ TEST(FontLibrary, SizesOutsideTheRangeGiveNoFont) {
     FontLibrary library;
     for (const int size : {0, -3, FontLibrary::kMaxPixelSize + 1}) {
         EXPECT_EQ(library.font("Comfortaa", size), nullptr) << size;
+    }
+}
+
+TEST(FontLibrary, EverySizeDrawsAsTheFileOpenedByItsPath) {
+    FontLibrary fonts;
+    struct Case {
+        const char* family;
+        int pixelSize;
+    };
+    const std::vector<Case> cases = {
+        {"Comfortaa", 12}, {"Comfortaa", 40}, {"DejaVu Sans Mono", 16}, {"Comfortaa", 13}};
+    // All opened first, so the later sizes read a file the earlier ones share.
+    std::vector<TTF_Font*> opened;
+    for (const Case& c : cases) opened.push_back(fonts.font(c.family, c.pixelSize));
+    const auto pixels = [](TTF_Font* font) {
+        SDL_Surface* s =
+            TTF_RenderUTF8_Blended(font, "Skylull 0123 Ag", SDL_Color{255, 255, 255, 255});
+        std::vector<Uint8> bytes;
+        if (!s) return bytes;
+        for (int y = 0; y < s->h; ++y) {
+            const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+            bytes.insert(bytes.end(), row, row + s->w * 4);
+        }
+        bytes.push_back(static_cast<Uint8>(s->w));
+        SDL_FreeSurface(s);
+        return bytes;
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        ASSERT_NE(opened[i], nullptr) << c.family << " " << c.pixelSize;
+        const auto& face = fonts.face(c.family);
+        ASSERT_TRUE(face.has_value()) << c.family;
+        TTF_Font* direct = TTF_OpenFontIndex(face->file.c_str(), c.pixelSize, face->index);
+        ASSERT_NE(direct, nullptr) << face->file;
+        const auto expected = pixels(direct);
+        EXPECT_FALSE(expected.empty()) << c.family << " " << c.pixelSize;
+        EXPECT_TRUE(pixels(opened[i]) == expected) << c.family << " " << c.pixelSize;
+        TTF_CloseFont(direct);
     }
 }
