@@ -160,7 +160,13 @@ FontLibrary::Mapping FontLibrary::mapFile(const std::string& path) {
     if (fstat(fd, &info) == 0 && info.st_size > 0 && info.st_size <= INT_MAX) {
         const auto size = static_cast<std::size_t>(info.st_size);
         void* data = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-        if (data != MAP_FAILED) mapping = {data, size};
+        if (data != MAP_FAILED) {
+            // A face reads a table here, a glyph there: without this each
+            // read would map its neighbours in as well, growing the resident
+            // set by pages no glyph needs.
+            madvise(data, size, MADV_RANDOM);
+            mapping = {data, size};
+        }
     }
     ::close(fd);
     return mapping;
