@@ -21,6 +21,7 @@ Scene::~Scene() {
 GameObject& Scene::createObject(std::string objectName, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(objectName)));
     GameObject& object = *objects_.back();
+    object.made_ = objectsMade_++;
     if (parent) {
         object.parent_ = parent;
         parent->children_.push_back(&object);
@@ -48,8 +49,8 @@ void Scene::destroy(GameObject& object, double delaySeconds) {
 }
 
 void Scene::markTree(GameObject& object) {
+    if (!object.destroyed_) marked_.push_back(&object);
     object.destroyed_ = true;
-    anyMarked_ = true;
     for (GameObject* c : object.children_) markTree(*c);
 }
 
@@ -68,6 +69,7 @@ GameObject* Scene::findWithTag(std::string_view tag) const {
 }
 
 void Scene::registerBehaviour(Behaviour& behaviour) {
+    behaviour.joined_ = behavioursMade_++;
     updating_.push_back(&behaviour);
     lateUpdating_.push_back(&behaviour);
     unstarted_.push_back(&behaviour);
@@ -135,6 +137,25 @@ void Scene::runUpdates() {
     runPass<&Behaviour::lateUpdate, &Behaviour::ownLateUpdate_>(lateUpdating_, lateCount);
 }
 
+template <typename InList>
+void Scene::dropDying(std::vector<Behaviour*>& list, const std::vector<Behaviour*>& dying,
+                      InList inList) {
+    auto next = std::find_if(dying.begin(), dying.end(), inList);
+    if (next == dying.end()) return;
+    const auto from = std::lower_bound(
+        list.begin(), list.end(), (*next)->joined_,
+        [](const Behaviour* b, std::uint64_t joined) { return b->joined_ < joined; });
+    auto out = from;
+    for (auto in = from; in != list.end(); ++in) {
+        if (next != dying.end() && *in == *next) {
+            next = std::find_if(next + 1, dying.end(), inList);
+            continue;
+        }
+        *out++ = *in;
+    }
+    list.erase(out, list.end());
+}
+
 void Scene::destroyMarked(double gameTime) {
     for (auto& d : delayed_) {
         if (d.object && d.at <= gameTime + 1e-9) {
@@ -143,13 +164,13 @@ void Scene::destroyMarked(double gameTime) {
         }
     }
     std::erase_if(delayed_, [](const DelayedDestroy& d) { return !d.object; });
-    if (!anyMarked_) return;
-    anyMarked_ = false;
+    if (marked_.empty()) return;
 
-    std::vector<GameObject*> dying;
-    for (const auto& o : objects_) {
-        if (o->destroyed_) dying.push_back(o.get());
-    }
+    // In the order they were made, as they stand in objects_.
+    std::vector<GameObject*> dying = std::move(marked_);
+    marked_.clear();
+    std::sort(dying.begin(), dying.end(),
+              [](const GameObject* a, const GameObject* b) { return a->made_ < b->made_; });
     for (GameObject* o : dying) {
         for (Behaviour* b : o->behaviours_) b->onDestroy();
     }
@@ -161,11 +182,32 @@ void Scene::destroyMarked(double gameTime) {
     for (GameObject* o : dying) {
         if (o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o);
     }
-    const auto dead = [](const Behaviour* b) { return b->gameObject().destroyed_; };
-    std::erase_if(updating_, dead);
-    std::erase_if(lateUpdating_, dead);
-    std::erase_if(unstarted_, [](Behaviour* b) { return b && b->gameObject().destroyed_; });
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+    std::vector<Behaviour*> dyingBehaviours;
+    for (GameObject* o : dying) {
+        dyingBehaviours.insert(dyingBehaviours.end(), o->behaviours_.begin(), o->behaviours_.end());
+    }
+    std::sort(dyingBehaviours.begin(), dyingBehaviours.end(),
+              [](const Behaviour* a, const Behaviour* b) { return a->joined_ < b->joined_; });
+    // A behaviour leaves a pass list only once it ran the base version, and
+    // the waiting list once it started; until then it is in them.
+    dropDying(updating_, dyingBehaviours, [](const Behaviour* b) { return b->ownUpdate_; });
+    dropDying(lateUpdating_, dyingBehaviours, [](const Behaviour* b) { return b->ownLateUpdate_; });
+    dropDying(unstarted_, dyingBehaviours, [](const Behaviour* b) { return !b->started_; });
+
+    // Dying objects are a part of objects_ in the same order.
+    const auto from = std::lower_bound(
+        objects_.begin(), objects_.end(), dying.front()->made_,
+        [](const std::unique_ptr<GameObject>& o, std::uint64_t made) { return o->made_ < made; });
+    auto next = dying.begin();
+    auto out = from;
+    for (auto in = from; in != objects_.end(); ++in) {
+        if (next != dying.end() && in->get() == *next) {
+            ++next;
+            continue;
+        }
+        *out++ = std::move(*in);
+    }
+    objects_.erase(out, objects_.end());
     scheduler_.dropDead();
 }
 

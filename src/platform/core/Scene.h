@@ -97,6 +97,12 @@ class Scene {
     // Asks for the memory a pass reads a few behaviours past `i` of `list`.
     static void prefetchAhead(const std::vector<Behaviour*>& list, std::size_t i);
     void markTree(GameObject& object);
+    // Drops `dying` (behaviours in the order they joined the scene) from
+    // `list`, which holds a part of them in that same order: those for which
+    // `inList` says so. Compares addresses only, so the survivors are not read.
+    template <typename InList>
+    static void dropDying(std::vector<Behaviour*>& list, const std::vector<Behaviour*>& dying,
+                          InList inList);
 
     struct DelayedDestroy {
         Ref<GameObject> object;
@@ -121,7 +127,12 @@ class Scene {
     bool startsSettled_ = false;
     std::uint64_t settledShowings_ = 0;
     std::vector<DelayedDestroy> delayed_;
-    bool anyMarked_ = false;
+    // Objects marked since the last destroyMarked, each once: with a crowd a
+    // scan of every object for the few that die would cost the most.
+    std::vector<GameObject*> marked_;
+    // Numbers handed to objects and behaviours in the order they are made.
+    std::uint64_t objectsMade_ = 0;
+    std::uint64_t behavioursMade_ = 0;
 };
 
 }  // namespace platform
