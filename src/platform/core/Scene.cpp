@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/core/Behaviour.h"
 
@@ -116,17 +117,36 @@ void Scene::prefetchAhead(const std::vector<Behaviour*>& list, std::size_t i) {
     }
 }
 
+void Scene::removeInOrder(std::vector<Behaviour*>& list, std::size_t from,
+                          const std::vector<Behaviour*>& gone) {
+    if (gone.empty()) return;
+    auto next = gone.begin();
+    auto out = list.begin() + static_cast<std::ptrdiff_t>(from);
+    for (auto in = out; in != list.end(); ++in) {
+        if (next != gone.end() && *in == *next) {
+            ++next;
+            continue;
+        }
+        *out++ = *in;
+    }
+    list.erase(out, list.end());
+}
+
 template <void (Behaviour::*Pass)(), bool Behaviour::*Own>
 void Scene::runPass(std::vector<Behaviour*>& list, std::size_t count) {
-    bool dropped = false;
+    gone_.clear();
+    std::size_t firstGone = 0;
     for (std::size_t i = 0; i < count; ++i) {
         prefetchAhead(list, i);
         Behaviour* b = list[i];
         if (!b->started_ || !b->enabled || !b->gameObject().activeInHierarchy()) continue;
         (b->*Pass)();
-        dropped = dropped || !(b->*Own);
+        if (!(b->*Own)) {
+            if (gone_.empty()) firstGone = i;
+            gone_.push_back(b);
+        }
     }
-    if (dropped) std::erase_if(list, [](const Behaviour* b) { return !(b->*Own); });
+    removeInOrder(list, firstGone, gone_);
 }
 
 void Scene::runUpdates() {
@@ -140,20 +160,13 @@ void Scene::runUpdates() {
 template <typename InList>
 void Scene::dropDying(std::vector<Behaviour*>& list, const std::vector<Behaviour*>& dying,
                       InList inList) {
-    auto next = std::find_if(dying.begin(), dying.end(), inList);
-    if (next == dying.end()) return;
+    std::vector<Behaviour*> gone;
+    std::copy_if(dying.begin(), dying.end(), std::back_inserter(gone), inList);
+    if (gone.empty()) return;
     const auto from = std::lower_bound(
-        list.begin(), list.end(), (*next)->joined_,
+        list.begin(), list.end(), gone.front()->joined_,
         [](const Behaviour* b, std::uint64_t joined) { return b->joined_ < joined; });
-    auto out = from;
-    for (auto in = from; in != list.end(); ++in) {
-        if (next != dying.end() && *in == *next) {
-            next = std::find_if(next + 1, dying.end(), inList);
-            continue;
-        }
-        *out++ = *in;
-    }
-    list.erase(out, list.end());
+    removeInOrder(list, static_cast<std::size_t>(from - list.begin()), gone);
 }
 
 void Scene::destroyMarked(double gameTime) {

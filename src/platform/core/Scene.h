@@ -97,12 +97,16 @@ class Scene {
     // Asks for the memory a pass reads a few behaviours past `i` of `list`.
     static void prefetchAhead(const std::vector<Behaviour*>& list, std::size_t i);
     void markTree(GameObject& object);
-    // Drops `dying` (behaviours in the order they joined the scene) from
-    // `list`, which holds a part of them in that same order: those for which
-    // `inList` says so. Compares addresses only, so the survivors are not read.
+    // Drops from `list` those of `dying` (behaviours in the order they joined
+    // the scene) for which `inList` says they are in it.
     template <typename InList>
     static void dropDying(std::vector<Behaviour*>& list, const std::vector<Behaviour*>& dying,
                           InList inList);
+    // Removes `gone` from `list`, where `gone` is a part of `list` in the same
+    // order, none before `from`. Compares addresses only: the behaviours that
+    // stay are not read, which with a crowd would be a wait for memory each.
+    static void removeInOrder(std::vector<Behaviour*>& list, std::size_t from,
+                              const std::vector<Behaviour*>& gone);
 
     struct DelayedDestroy {
         Ref<GameObject> object;
@@ -130,6 +134,8 @@ class Scene {
     // Objects marked since the last destroyMarked, each once: with a crowd a
     // scan of every object for the few that die would cost the most.
     std::vector<GameObject*> marked_;
+    // Scratch for the behaviours a pass or destroyMarked takes out of a list.
+    std::vector<Behaviour*> gone_;
     // Numbers handed to objects and behaviours in the order they are made.
     std::uint64_t objectsMade_ = 0;
     std::uint64_t behavioursMade_ = 0;
