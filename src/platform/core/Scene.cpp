@@ -133,28 +133,58 @@ void Scene::removeInOrder(std::vector<Behaviour*>& list, std::size_t from,
 }
 
 template <void (Behaviour::*Pass)(), bool Behaviour::*Own>
-void Scene::runPass(std::vector<Behaviour*>& list, std::size_t count) {
+void Scene::runPass(std::vector<Behaviour*>& list, std::size_t& count, std::size_t& at) {
     gone_.clear();
     std::size_t firstGone = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        prefetchAhead(list, i);
-        Behaviour* b = list[i];
+    for (at = 0; at < count; ++at) {
+        prefetchAhead(list, at);
+        Behaviour* b = list[at];
         if (!b->started_ || !b->enabled || !b->gameObject().activeInHierarchy()) continue;
         (b->*Pass)();
         if (!(b->*Own)) {
-            if (gone_.empty()) firstGone = i;
+            if (gone_.empty()) firstGone = at;
             gone_.push_back(b);
         }
     }
     removeInOrder(list, firstGone, gone_);
 }
 
+void Scene::restFromLateUpdates(Behaviour& behaviour) {
+    behaviour.ownLateUpdate_ = false;
+}
+
+void Scene::rejoinLateUpdates(Behaviour& behaviour) {
+    if (behaviour.ownLateUpdate_) return;
+    behaviour.ownLateUpdate_ = true;
+    if (phase_ == Phase::LateUpdates) {
+        // Rested earlier in this pass: still in the list until the pass ends.
+        const auto pending = std::find(gone_.begin(), gone_.end(), &behaviour);
+        if (pending != gone_.end()) {
+            gone_.erase(pending);
+            return;
+        }
+    }
+    const auto place = std::lower_bound(
+        lateUpdating_.begin(), lateUpdating_.end(), behaviour.joined_,
+        [](const Behaviour* b, std::uint64_t joined) { return b->joined_ < joined; });
+    const auto at = static_cast<std::size_t>(place - lateUpdating_.begin());
+    lateUpdating_.insert(place, &behaviour);
+    if (phase_ == Phase::Outside) return;
+    // It rested in an earlier frame, so it had its place in this frame's pass.
+    ++lateCount_;
+    if (phase_ == Phase::LateUpdates && at <= lateAt_) ++lateAt_;
+}
+
 void Scene::runUpdates() {
     // Behaviours created during this pass are updated from the next frame on.
-    const std::size_t updateCount = updating_.size();
-    const std::size_t lateCount = lateUpdating_.size();
-    runPass<&Behaviour::update, &Behaviour::ownUpdate_>(updating_, updateCount);
-    runPass<&Behaviour::lateUpdate, &Behaviour::ownLateUpdate_>(lateUpdating_, lateCount);
+    std::size_t updateCount = updating_.size();
+    std::size_t updateAt = 0;
+    lateCount_ = lateUpdating_.size();
+    phase_ = Phase::Updates;
+    runPass<&Behaviour::update, &Behaviour::ownUpdate_>(updating_, updateCount, updateAt);
+    phase_ = Phase::LateUpdates;
+    runPass<&Behaviour::lateUpdate, &Behaviour::ownLateUpdate_>(lateUpdating_, lateCount_, lateAt_);
+    phase_ = Phase::Outside;
 }
 
 template <typename InList>

@@ -81,6 +81,15 @@ class Scene {
     // Every object in creation order, shown or not.
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
+    // For a behaviour whose lateUpdate has nothing to do until something
+    // happens to it (an emptied burst emitter): called from its lateUpdate,
+    // takes it out of that pass, which spares a crowd of idle ones a visit
+    // each frame. rejoinLateUpdates puts it back in its place, so it runs in
+    // this frame's pass when its place is still ahead; nothing for one that
+    // never left.
+    void restFromLateUpdates(Behaviour& behaviour);
+    void rejoinLateUpdates(Behaviour& behaviour);
+
     // Frame phases, called by the engine in its fixed order.
     void runStarts();
     void runUpdates();
@@ -92,8 +101,10 @@ class Scene {
     // One pass of runUpdates over the first `count` of `list`: calls `Pass` on
     // those ready for it, then drops those whose class turned out to have no
     // `Pass` of its own (flag `Own` cleared), keeping the others' order.
+    // `count` and the place `at` in the list are kept by the caller, so a
+    // behaviour that rejoins the list mid-pass can move them.
     template <void (Behaviour::*Pass)(), bool Behaviour::*Own>
-    void runPass(std::vector<Behaviour*>& list, std::size_t count);
+    void runPass(std::vector<Behaviour*>& list, std::size_t& count, std::size_t& at);
     // Asks for the memory a pass reads a few behaviours past `i` of `list`.
     static void prefetchAhead(const std::vector<Behaviour*>& list, std::size_t i);
     void markTree(GameObject& object);
@@ -123,6 +134,12 @@ class Scene {
     // (or no lateUpdate) of their own: most have only one of the two.
     std::vector<Behaviour*> updating_;
     std::vector<Behaviour*> lateUpdating_;
+    // Where runUpdates is, and in its pass over lateUpdating_ how many run
+    // and which one is running.
+    enum class Phase { Outside, Updates, LateUpdates };
+    Phase phase_ = Phase::Outside;
+    std::size_t lateCount_ = 0;
+    std::size_t lateAt_ = 0;
     std::vector<Behaviour*> unstarted_;
     // Objects turned shown (themselves or through a parent) so far.
     std::uint64_t showings_ = 0;
