@@ -41,9 +41,14 @@ GameObject& Scene::instantiate(const TemplateRef& recipe, Vec3 position, float r
     return object;
 }
 
+bool Scene::laterFirst(const DelayedDestroy& a, const DelayedDestroy& b) {
+    return a.at > b.at;
+}
+
 void Scene::destroy(GameObject& object, double delaySeconds) {
     if (delaySeconds > 0.0) {
         delayed_.push_back({Ref<GameObject>(object), time_.time + delaySeconds});
+        std::push_heap(delayed_.begin(), delayed_.end(), laterFirst);
         return;
     }
     markTree(object);
@@ -200,13 +205,12 @@ void Scene::dropDying(std::vector<Behaviour*>& list, const std::vector<Behaviour
 }
 
 void Scene::destroyMarked(double gameTime) {
-    for (auto& d : delayed_) {
-        if (d.object && d.at <= gameTime + 1e-9) {
-            markTree(*d.object);
-            d.object.reset();
-        }
+    // Soonest first: the thousands still waiting are not looked at.
+    while (!delayed_.empty() && delayed_.front().at <= gameTime + 1e-9) {
+        std::pop_heap(delayed_.begin(), delayed_.end(), laterFirst);
+        if (GameObject* due = delayed_.back().object.get()) markTree(*due);
+        delayed_.pop_back();
     }
-    std::erase_if(delayed_, [](const DelayedDestroy& d) { return !d.object; });
     if (marked_.empty()) return;
 
     // In the order they were made, as they stand in objects_.

@@ -108,6 +108,14 @@ class Scene {
     // Asks for the memory a pass reads a few behaviours past `i` of `list`.
     static void prefetchAhead(const std::vector<Behaviour*>& list, std::size_t i);
     void markTree(GameObject& object);
+
+    // A destruction asked for later: the object, and the game time it is due.
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        double at;
+    };
+    // Orders the heap of them so the soonest is on top.
+    static bool laterFirst(const DelayedDestroy& a, const DelayedDestroy& b);
     // Drops from `list` those of `dying` (behaviours in the order they joined
     // the scene) for which `inList` says they are in it.
     template <typename InList>
@@ -118,11 +126,6 @@ class Scene {
     // stay are not read, which with a crowd would be a wait for memory each.
     static void removeInOrder(std::vector<Behaviour*>& list, std::size_t from,
                               const std::vector<Behaviour*>& gone);
-
-    struct DelayedDestroy {
-        Ref<GameObject> object;
-        double at;
-    };
 
     Services& services_;
     Time& time_;
@@ -147,6 +150,7 @@ class Scene {
     // nothing was shown or added since: another pass would start nothing.
     bool startsSettled_ = false;
     std::uint64_t settledShowings_ = 0;
+    // A heap, soonest on top.
     std::vector<DelayedDestroy> delayed_;
     // Objects marked since the last destroyMarked, each once: with a crowd a
     // scan of every object for the few that die would cost the most.

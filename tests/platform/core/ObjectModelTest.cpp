@@ -223,6 +223,31 @@ TEST(ObjectModel, DelayedDestructionCountsGameTime) {
     EXPECT_FALSE(object);
 }
 
+// Each of many delayed destructions, asked for in any order of their times
+// and one of them for an object that went before, comes due in its own frame.
+TEST(ObjectModel, DelayedDestructionsComeDueEachAtItsTime) {
+    TestWorld world;
+    Scene& scene = world.scene();
+    const double delays[] = {0.5, 0.1, 0.9, 0.3, 0.1, 0.7};
+    std::vector<Ref<GameObject>> objects;
+    for (const double delay : delays) {
+        objects.emplace_back(scene.createObject("Spark"));
+        scene.destroy(*objects.back(), delay);
+    }
+    Ref<GameObject> early(scene.createObject("Early"));
+    scene.destroy(*early, 0.4);
+    scene.destroy(*early);
+    for (int frame = 1; frame <= 60; ++frame) {
+        world.frames(1);
+        const double now = world.engine.time().time;
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            EXPECT_EQ(static_cast<bool>(objects[i]), delays[i] > now + 1e-9)
+                << "delay " << delays[i] << " at " << now;
+        }
+        EXPECT_FALSE(early);
+    }
+}
+
 TEST(ObjectModel, FindSeesOnlyShownObjectsAndParentingKeepsWorldPlacement) {
     TestWorld world;
     GameObject& canvas = world.scene().createObject("Canvas");
