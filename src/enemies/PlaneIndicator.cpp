@@ -41,13 +41,15 @@ void PlaneIndicator::update() {
     const platform::Vec2 at = followedAt();
     distancetoplayer = t->radarDistance();
 
+    // One check that the sprite lives serves the whole frame.
+    platform::SpriteRenderer* sprite = spriterenderer.get();
     if (*visible) {
-        if (spriterenderer) spriterenderer->enabled = false;
+        if (sprite) sprite->enabled = false;
         t->onscreen = true;
         return;
     }
     if (distancetoplayer < radarrange) {
-        if (spriterenderer) spriterenderer->enabled = true;
+        if (sprite) sprite->enabled = true;
         const float size = scale / std::max(distancetoplayer, kNearestArrowDistance);
         own.setLocalScale({size, size, 1.0f});
         targetpos = at;
@@ -56,8 +58,8 @@ void PlaneIndicator::update() {
             std::atan2(here.y - targetpos.y, here.x - targetpos.x) * platform::kDegreesPerRadian +
             180.0f;
         own.setRotation(direction);
-    } else if (spriterenderer) {
-        spriterenderer->enabled = false;
+    } else if (sprite) {
+        sprite->enabled = false;
     }
     t->onscreen = false;
 }

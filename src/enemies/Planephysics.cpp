@@ -59,7 +59,8 @@ void Planephysics::update() {
     scoring::PlayerView* target = targetPlayer();
     if (target) {
         chase(kHeadingOffset);
-        if (animator) animator->setFloat(shared::anim::kPlayerDirection, direction);
+        if (platform::Animator* a = animator.get())
+            a->setFloat(shared::anim::kPlayerDirection, direction);
         pickShape();
         platform::show(healthbar, !(target->currentHealth() < 0.0f));
     }
@@ -67,13 +68,16 @@ void Planephysics::update() {
 }
 
 void Planephysics::pickShape() {
-    if (!frontcollider || !sidecollider) return;
+    // Each look through a reference checks that its target lives; once will do.
+    platform::Shape* frontShape = frontcollider.get();
+    platform::Shape* sideShape = sidecollider.get();
+    if (!frontShape || !sideShape) return;
     // Past 315 the last choice stands.
     if (direction >= 315.0f) return;
     const bool front =
         (direction >= 45.0f && direction < 135.0f) || (direction >= 215.0f && direction < 270.0f);
-    frontcollider->setEnabled(front);
-    sidecollider->setEnabled(!front);
+    frontShape->setEnabled(front);
+    sideShape->setEnabled(!front);
 }
 
 void Planephysics::onTriggerEnter(const Contact& contact) {

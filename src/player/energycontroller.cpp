@@ -25,9 +25,12 @@ void energycontroller::start() {
 }
 
 void energycontroller::update() {
-    if (plane) {
-        const auto* pc = player_.on(plane.get());
-        const auto* enemy = enemy_.on(plane.get());
+    // Each look through a reference checks that its target lives: once each
+    // per frame is enough, as nothing goes before the frame ends.
+    platform::GameObject* target = plane.get();
+    if (target) {
+        const auto* pc = player_.on(target);
+        const auto* enemy = enemy_.on(target);
         switch (valuesource) {
             case 1:
                 if (pc) value = pc->health / kPlayerFull;
@@ -45,20 +48,21 @@ void energycontroller::update() {
                 break;
         }
     }
-    if (slider) slider->setValue(value);
-    showMoveHint();
-    if (plane) {
-        const platform::Vec3 p = plane->transform().position();
+    if (platform::Slider* bar = slider.get()) bar->setValue(value);
+    showMoveHint(target);
+    if (target) {
+        const platform::Vec3 p = target->transform().position();
         gameObject().transform().setPosition(platform::Vec3{p.x, p.y - Yoffset, p.z});
     }
 }
 
-void energycontroller::showMoveHint() {
-    if (!movehint) return;
-    const PowerKey* key = powerKey_.on(plane.get());
-    const std::string hint = key ? key->hintFor(engine().input().lastDevice()) : std::string();
-    movehint->setActive(!hint.empty());
-    if (movehinttext) movehinttext->text = hint;
+void energycontroller::showMoveHint(platform::GameObject* target) {
+    platform::GameObject* hint = movehint.get();
+    if (!hint) return;
+    const PowerKey* key = powerKey_.on(target);
+    const std::string name = key ? key->hintFor(engine().input().lastDevice()) : std::string();
+    hint->setActive(!name.empty());
+    if (platform::Text* text = movehinttext.get()) text->text = name;
 }
 
 void energycontroller::followPlane(platform::GameObject& enemy, enemies::PlaneVariant variant) {

@@ -46,7 +46,8 @@ class energycontroller : public platform::Behaviour, public enemies::HealthBar {
     void followPlane(platform::GameObject& enemy, enemies::PlaneVariant variant) override;
 
   private:
-    void showMoveHint();
+    // `target` is the plane followed, or nullptr.
+    void showMoveHint(platform::GameObject* target);
 
     platform::Partner<Playercontroller> player_;
     platform::Partner<PowerKey> powerKey_;

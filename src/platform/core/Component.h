@@ -2,6 +2,7 @@
 // and engine parts (bodies, shapes, sprites, widgets) are all components.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/core/Ref.h"
@@ -46,8 +47,12 @@ class Component : public Trackable {
 
   private:
     friend class GameObject;
+    friend class Scene;
     GameObject* owner_ = nullptr;
     Scene* scene_ = nullptr;
+    // For behaviours: the place it took among the scene's behaviours, which
+    // is the order of the scene's lists of them.
+    std::uint64_t joined_ = 0;
 };
 
 }  // namespace platform

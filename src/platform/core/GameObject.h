@@ -114,6 +114,8 @@ class GameObject : public Trackable {
     // per-frame passes over every behaviour read one flag.
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    // The place of the object among those the scene made: the order of its list.
+    std::uint64_t made_ = 0;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/core/Behaviour.h"
 
@@ -21,6 +22,7 @@ Scene::~Scene() {
 GameObject& Scene::createObject(std::string objectName, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(objectName)));
     GameObject& object = *objects_.back();
+    object.made_ = objectsMade_++;
     if (parent) {
         object.parent_ = parent;
         parent->children_.push_back(&object);
@@ -39,17 +41,22 @@ GameObject& Scene::instantiate(const TemplateRef& recipe, Vec3 position, float r
     return object;
 }
 
+bool Scene::laterFirst(const DelayedDestroy& a, const DelayedDestroy& b) {
+    return a.at > b.at;
+}
+
 void Scene::destroy(GameObject& object, double delaySeconds) {
     if (delaySeconds > 0.0) {
         delayed_.push_back({Ref<GameObject>(object), time_.time + delaySeconds});
+        std::push_heap(delayed_.begin(), delayed_.end(), laterFirst);
         return;
     }
     markTree(object);
 }
 
 void Scene::markTree(GameObject& object) {
+    if (!object.destroyed_) marked_.push_back(&object);
     object.destroyed_ = true;
-    anyMarked_ = true;
     for (GameObject* c : object.children_) markTree(*c);
 }
 
@@ -68,6 +75,7 @@ GameObject* Scene::findWithTag(std::string_view tag) const {
 }
 
 void Scene::registerBehaviour(Behaviour& behaviour) {
+    behaviour.joined_ = behavioursMade_++;
     updating_.push_back(&behaviour);
     lateUpdating_.push_back(&behaviour);
     unstarted_.push_back(&behaviour);
@@ -114,42 +122,102 @@ void Scene::prefetchAhead(const std::vector<Behaviour*>& list, std::size_t i) {
     }
 }
 
+void Scene::removeInOrder(std::vector<Behaviour*>& list, std::size_t from,
+                          const std::vector<Behaviour*>& gone) {
+    if (gone.empty()) return;
+    auto next = gone.begin();
+    auto out = list.begin() + static_cast<std::ptrdiff_t>(from);
+    for (auto in = out; in != list.end(); ++in) {
+        if (next != gone.end() && *in == *next) {
+            ++next;
+            continue;
+        }
+        *out++ = *in;
+    }
+    list.erase(out, list.end());
+}
+
 template <void (Behaviour::*Pass)(), bool Behaviour::*Own>
-void Scene::runPass(std::vector<Behaviour*>& list, std::size_t count) {
-    bool dropped = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        prefetchAhead(list, i);
-        Behaviour* b = list[i];
+void Scene::runPass(std::vector<Behaviour*>& list, std::size_t& count, std::size_t& at) {
+    gone_.clear();
+    std::size_t firstGone = 0;
+    for (at = 0; at < count; ++at) {
+        prefetchAhead(list, at);
+        Behaviour* b = list[at];
         if (!b->started_ || !b->enabled || !b->gameObject().activeInHierarchy()) continue;
         (b->*Pass)();
-        dropped = dropped || !(b->*Own);
+        if (!(b->*Own)) {
+            if (gone_.empty()) firstGone = at;
+            gone_.push_back(b);
+        }
     }
-    if (dropped) std::erase_if(list, [](const Behaviour* b) { return !(b->*Own); });
+    removeInOrder(list, firstGone, gone_);
+}
+
+void Scene::restFromLateUpdates(Behaviour& behaviour) {
+    behaviour.ownLateUpdate_ = false;
+}
+
+void Scene::rejoinLateUpdates(Behaviour& behaviour) {
+    if (behaviour.ownLateUpdate_) return;
+    behaviour.ownLateUpdate_ = true;
+    if (phase_ == Phase::LateUpdates) {
+        // Rested earlier in this pass: still in the list until the pass ends.
+        const auto pending = std::find(gone_.begin(), gone_.end(), &behaviour);
+        if (pending != gone_.end()) {
+            gone_.erase(pending);
+            return;
+        }
+    }
+    const auto place = std::lower_bound(
+        lateUpdating_.begin(), lateUpdating_.end(), behaviour.joined_,
+        [](const Behaviour* b, std::uint64_t joined) { return b->joined_ < joined; });
+    const auto at = static_cast<std::size_t>(place - lateUpdating_.begin());
+    lateUpdating_.insert(place, &behaviour);
+    if (phase_ == Phase::Outside) return;
+    // It rested in an earlier frame, so it had its place in this frame's pass.
+    ++lateCount_;
+    if (phase_ == Phase::LateUpdates && at <= lateAt_) ++lateAt_;
 }
 
 void Scene::runUpdates() {
     // Behaviours created during this pass are updated from the next frame on.
-    const std::size_t updateCount = updating_.size();
-    const std::size_t lateCount = lateUpdating_.size();
-    runPass<&Behaviour::update, &Behaviour::ownUpdate_>(updating_, updateCount);
-    runPass<&Behaviour::lateUpdate, &Behaviour::ownLateUpdate_>(lateUpdating_, lateCount);
+    std::size_t updateCount = updating_.size();
+    std::size_t updateAt = 0;
+    lateCount_ = lateUpdating_.size();
+    phase_ = Phase::Updates;
+    runPass<&Behaviour::update, &Behaviour::ownUpdate_>(updating_, updateCount, updateAt);
+    phase_ = Phase::LateUpdates;
+    runPass<&Behaviour::lateUpdate, &Behaviour::ownLateUpdate_>(lateUpdating_, lateCount_, lateAt_);
+    phase_ = Phase::Outside;
+}
+
+template <typename InList>
+void Scene::dropDying(std::vector<Behaviour*>& list, const std::vector<Behaviour*>& dying,
+                      InList inList) {
+    std::vector<Behaviour*> gone;
+    std::copy_if(dying.begin(), dying.end(), std::back_inserter(gone), inList);
+    if (gone.empty()) return;
+    const auto from = std::lower_bound(
+        list.begin(), list.end(), gone.front()->joined_,
+        [](const Behaviour* b, std::uint64_t joined) { return b->joined_ < joined; });
+    removeInOrder(list, static_cast<std::size_t>(from - list.begin()), gone);
 }
 
 void Scene::destroyMarked(double gameTime) {
-    for (auto& d : delayed_) {
-        if (d.object && d.at <= gameTime + 1e-9) {
-            markTree(*d.object);
-            d.object.reset();
-        }
+    // Soonest first: the thousands still waiting are not looked at.
+    while (!delayed_.empty() && delayed_.front().at <= gameTime + 1e-9) {
+        std::pop_heap(delayed_.begin(), delayed_.end(), laterFirst);
+        if (GameObject* due = delayed_.back().object.get()) markTree(*due);
+        delayed_.pop_back();
     }
-    std::erase_if(delayed_, [](const DelayedDestroy& d) { return !d.object; });
-    if (!anyMarked_) return;
-    anyMarked_ = false;
+    if (marked_.empty()) return;
 
-    std::vector<GameObject*> dying;
-    for (const auto& o : objects_) {
-        if (o->destroyed_) dying.push_back(o.get());
-    }
+    // In the order they were made, as they stand in objects_.
+    std::vector<GameObject*> dying = std::move(marked_);
+    marked_.clear();
+    std::sort(dying.begin(), dying.end(),
+              [](const GameObject* a, const GameObject* b) { return a->made_ < b->made_; });
     for (GameObject* o : dying) {
         for (Behaviour* b : o->behaviours_) b->onDestroy();
     }
@@ -161,11 +229,32 @@ void Scene::destroyMarked(double gameTime) {
     for (GameObject* o : dying) {
         if (o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o);
     }
-    const auto dead = [](const Behaviour* b) { return b->gameObject().destroyed_; };
-    std::erase_if(updating_, dead);
-    std::erase_if(lateUpdating_, dead);
-    std::erase_if(unstarted_, [](Behaviour* b) { return b && b->gameObject().destroyed_; });
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+    std::vector<Behaviour*> dyingBehaviours;
+    for (GameObject* o : dying) {
+        dyingBehaviours.insert(dyingBehaviours.end(), o->behaviours_.begin(), o->behaviours_.end());
+    }
+    std::sort(dyingBehaviours.begin(), dyingBehaviours.end(),
+              [](const Behaviour* a, const Behaviour* b) { return a->joined_ < b->joined_; });
+    // A behaviour leaves a pass list only once it ran the base version, and
+    // the waiting list once it started; until then it is in them.
+    dropDying(updating_, dyingBehaviours, [](const Behaviour* b) { return b->ownUpdate_; });
+    dropDying(lateUpdating_, dyingBehaviours, [](const Behaviour* b) { return b->ownLateUpdate_; });
+    dropDying(unstarted_, dyingBehaviours, [](const Behaviour* b) { return !b->started_; });
+
+    // Dying objects are a part of objects_ in the same order.
+    const auto from = std::lower_bound(
+        objects_.begin(), objects_.end(), dying.front()->made_,
+        [](const std::unique_ptr<GameObject>& o, std::uint64_t made) { return o->made_ < made; });
+    auto next = dying.begin();
+    auto out = from;
+    for (auto in = from; in != objects_.end(); ++in) {
+        if (next != dying.end() && in->get() == *next) {
+            ++next;
+            continue;
+        }
+        *out++ = std::move(*in);
+    }
+    objects_.erase(out, objects_.end());
     scheduler_.dropDead();
 }
 

@@ -81,6 +81,15 @@ class Scene {
     // Every object in creation order, shown or not.
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
+    // For a behaviour whose lateUpdate has nothing to do until something
+    // happens to it (an emptied burst emitter): called from its lateUpdate,
+    // takes it out of that pass, which spares a crowd of idle ones a visit
+    // each frame. rejoinLateUpdates puts it back in its place, so it runs in
+    // this frame's pass when its place is still ahead; nothing for one that
+    // never left.
+    void restFromLateUpdates(Behaviour& behaviour);
+    void rejoinLateUpdates(Behaviour& behaviour);
+
     // Frame phases, called by the engine in its fixed order.
     void runStarts();
     void runUpdates();
@@ -92,16 +101,31 @@ class Scene {
     // One pass of runUpdates over the first `count` of `list`: calls `Pass` on
     // those ready for it, then drops those whose class turned out to have no
     // `Pass` of its own (flag `Own` cleared), keeping the others' order.
+    // `count` and the place `at` in the list are kept by the caller, so a
+    // behaviour that rejoins the list mid-pass can move them.
     template <void (Behaviour::*Pass)(), bool Behaviour::*Own>
-    void runPass(std::vector<Behaviour*>& list, std::size_t count);
+    void runPass(std::vector<Behaviour*>& list, std::size_t& count, std::size_t& at);
     // Asks for the memory a pass reads a few behaviours past `i` of `list`.
     static void prefetchAhead(const std::vector<Behaviour*>& list, std::size_t i);
     void markTree(GameObject& object);
 
+    // A destruction asked for later: the object, and the game time it is due.
     struct DelayedDestroy {
         Ref<GameObject> object;
         double at;
     };
+    // Orders the heap of them so the soonest is on top.
+    static bool laterFirst(const DelayedDestroy& a, const DelayedDestroy& b);
+    // Drops from `list` those of `dying` (behaviours in the order they joined
+    // the scene) for which `inList` says they are in it.
+    template <typename InList>
+    static void dropDying(std::vector<Behaviour*>& list, const std::vector<Behaviour*>& dying,
+                          InList inList);
+    // Removes `gone` from `list`, where `gone` is a part of `list` in the same
+    // order, none before `from`. Compares addresses only: the behaviours that
+    // stay are not read, which with a crowd would be a wait for memory each.
+    static void removeInOrder(std::vector<Behaviour*>& list, std::size_t from,
+                              const std::vector<Behaviour*>& gone);
 
     Services& services_;
     Time& time_;
@@ -113,6 +137,12 @@ class Scene {
     // (or no lateUpdate) of their own: most have only one of the two.
     std::vector<Behaviour*> updating_;
     std::vector<Behaviour*> lateUpdating_;
+    // Where runUpdates is, and in its pass over lateUpdating_ how many run
+    // and which one is running.
+    enum class Phase { Outside, Updates, LateUpdates };
+    Phase phase_ = Phase::Outside;
+    std::size_t lateCount_ = 0;
+    std::size_t lateAt_ = 0;
     std::vector<Behaviour*> unstarted_;
     // Objects turned shown (themselves or through a parent) so far.
     std::uint64_t showings_ = 0;
@@ -120,8 +150,16 @@ class Scene {
     // nothing was shown or added since: another pass would start nothing.
     bool startsSettled_ = false;
     std::uint64_t settledShowings_ = 0;
+    // A heap, soonest on top.
     std::vector<DelayedDestroy> delayed_;
-    bool anyMarked_ = false;
+    // Objects marked since the last destroyMarked, each once: with a crowd a
+    // scan of every object for the few that die would cost the most.
+    std::vector<GameObject*> marked_;
+    // Scratch for the behaviours a pass or destroyMarked takes out of a list.
+    std::vector<Behaviour*> gone_;
+    // Numbers handed to objects and behaviours in the order they are made.
+    std::uint64_t objectsMade_ = 0;
+    std::uint64_t behavioursMade_ = 0;
 };
 
 }  // namespace platform

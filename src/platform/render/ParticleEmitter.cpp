@@ -62,10 +62,14 @@ void ParticleEmitter::burst(int count) {
     const Vec2 here = gameObject().transform().position().xy();
     const float aim = gameObject().transform().rotation() + direction;
     for (int i = std::min(count, room()); i > 0; --i) emit(here, 0.0f, aim);
+    if (!particles_.empty()) scene().rejoinLateUpdates(*this);
 }
 
 void ParticleEmitter::lateUpdate() {
-    if (burstsOnly && particles_.empty()) return;
+    if (burstsOnly && particles_.empty()) {
+        scene().restFromLateUpdates(*this);
+        return;
+    }
     const float dt = scene().time().deltaTime;
     for (Particle& p : particles_) {
         p.age += dt;

@@ -45,8 +45,9 @@ class ParticleEmitter : public Behaviour, public WorldDrawable {
     // Off: no new particles from `rate`; bursts and live particles go on.
     bool emitting = true;
     // Only burst() makes particles; `emitting` and `rate` are not looked at.
-    // Such an emitter (an explosion's fire) skips its frames once its last
-    // particle is gone, since it no longer tracks where it flew.
+    // Such an emitter (an explosion's fire) leaves the frame passes once its
+    // last particle is gone, since it no longer tracks where it flew, until
+    // its next burst: turn the flag off before then, not while it idles.
     bool burstsOnly = false;
     // Particles per second of game time.
     float rate = 10.0f;

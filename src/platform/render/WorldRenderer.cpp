@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawBatch.h"
@@ -36,7 +37,9 @@ struct FrameScratch {
     std::vector<RowCover> covers;
     DrawBatch batch;
     // The last camera warned about, so a bad camera logs once, not each frame.
-    const Camera* warnedCamera = nullptr;
+    // A reference, so a new camera that happens to reuse a gone one's memory
+    // is warned about too.
+    Ref<const Camera> warnedCamera;
 };
 
 FrameScratch& scratch() {
@@ -61,8 +64,8 @@ void drawWorld(SDL_Renderer* renderer, PictureTextures& pictures, Scene& scene) 
     background.a = 255;
     frame.batch.clear(background);
     if (!camera->valid()) {
-        if (frame.warnedCamera != camera) {
-            frame.warnedCamera = camera;
+        if (frame.warnedCamera.get() != camera) {
+            frame.warnedCamera = Ref<const Camera>(camera);
             Log::warning("drawWorld: camera on \"" + camera->gameObject().name +
                          "\" has no positive halfHeight; drawing only its background");
         }

@@ -60,7 +60,95 @@ class Both : public Passes {
     void lateUpdate() override { log->push_back(gameObject().name + " late"); }
 };
 
+// Logs its lateUpdate and, while idle, rests from that pass.
+class Rester : public Passes {
+  public:
+    bool idle = true;
+    void lateUpdate() override {
+        log->push_back(gameObject().name + " late");
+        if (idle) scene().restFromLateUpdates(*this);
+    }
+};
+// Brings a rester back from its update or its lateUpdate once armed.
+enum class WakeIn { Update, LateUpdate };
+class Waker : public Passes {
+  public:
+    Ref<Rester> target;
+    WakeIn when = WakeIn::Update;
+    bool armed = false;
+    int lateUpdates = 0;
+    void update() override {
+        if (when == WakeIn::Update) wake();
+    }
+    void lateUpdate() override {
+        ++lateUpdates;
+        if (when == WakeIn::LateUpdate) wake();
+    }
+
+  private:
+    void wake() {
+        if (!armed) return;
+        armed = false;
+        target->idle = false;
+        scene().rejoinLateUpdates(*target);
+    }
+};
+
 }  // namespace
+
+// A behaviour that rested from the lateUpdate pass and rejoins it runs again
+// in its old place, in the same frame when its place is still ahead, once a
+// frame (also when it rejoins in the very pass it rested in).
+TEST(ObjectModel, RestedBehavioursRejoinTheLatePassInTheirPlace) {
+    struct Case {
+        const char* what;
+        bool wakerFirst;
+        WakeIn when;
+        bool wakeBetweenFrames;
+        bool wakeInFirstFrame;
+        bool runsInSecondFrame;
+    };
+    const Case cases[] = {
+        {"between frames", false, WakeIn::Update, true, false, true},
+        {"from an update", false, WakeIn::Update, false, false, true},
+        {"from a late update ahead of it", true, WakeIn::LateUpdate, false, false, true},
+        {"from a late update after it", false, WakeIn::LateUpdate, false, false, false},
+        {"in the pass it rested in", false, WakeIn::LateUpdate, false, true, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> log;
+        TestWorld world;
+        Scene& scene = world.scene();
+        const auto addWaker = [&] {
+            Waker& w = scene.createObject("W").addComponent<Waker>();
+            w.log = &log;
+            w.when = c.when;
+            return Ref<Waker>(w);
+        };
+        Ref<Waker> waker = c.wakerFirst ? addWaker() : Ref<Waker>();
+        scene.createObject("A").addComponent<LateOnly>().log = &log;
+        Rester& rester = scene.createObject("R").addComponent<Rester>();
+        rester.log = &log;
+        // Right behind the rester, so the rester's place is the waker's own.
+        if (!waker) waker = addWaker();
+        scene.createObject("C").addComponent<LateOnly>().log = &log;
+        waker->target = rester;
+        waker->armed = c.wakeInFirstFrame;
+        world.frames(1);
+        if (c.wakeBetweenFrames) {
+            rester.idle = false;
+            scene.rejoinLateUpdates(rester);
+        } else {
+            waker->armed = true;
+        }
+        world.frames(2);
+        std::vector<std::string> expected = {"A late", "R late", "C late", "A late"};
+        if (c.runsInSecondFrame) expected.push_back("R late");
+        for (const char* late : {"C late", "A late", "R late", "C late"}) expected.push_back(late);
+        EXPECT_EQ(log, expected) << c.what;
+        EXPECT_EQ(waker->lateUpdates, 3) << c.what;
+    }
+}
 
 // Behaviours that lack a pass of their own drop out of it, and the rest keep
 // their creation order, through a disabled spell and a behaviour created in
@@ -133,6 +221,31 @@ TEST(ObjectModel, DelayedDestructionCountsGameTime) {
     EXPECT_TRUE(object);
     world.frames(2);
     EXPECT_FALSE(object);
+}
+
+// Each of many delayed destructions, asked for in any order of their times
+// and one of them for an object that went before, comes due in its own frame.
+TEST(ObjectModel, DelayedDestructionsComeDueEachAtItsTime) {
+    TestWorld world;
+    Scene& scene = world.scene();
+    const double delays[] = {0.5, 0.1, 0.9, 0.3, 0.1, 0.7};
+    std::vector<Ref<GameObject>> objects;
+    for (const double delay : delays) {
+        objects.emplace_back(scene.createObject("Spark"));
+        scene.destroy(*objects.back(), delay);
+    }
+    Ref<GameObject> early(scene.createObject("Early"));
+    scene.destroy(*early, 0.4);
+    scene.destroy(*early);
+    for (int frame = 1; frame <= 60; ++frame) {
+        world.frames(1);
+        const double now = world.engine.time().time;
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            EXPECT_EQ(static_cast<bool>(objects[i]), delays[i] > now + 1e-9)
+                << "delay " << delays[i] << " at " << now;
+        }
+        EXPECT_FALSE(early);
+    }
 }
 
 TEST(ObjectModel, FindSeesOnlyShownObjectsAndParentingKeepsWorldPlacement) {
