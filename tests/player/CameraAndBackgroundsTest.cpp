@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "platform/engine/Engine.h"
 #include "platform/physics/Rigidbody.h"
@@ -66,6 +67,57 @@ TEST(Backgrounds, TheCellFollowsAPlaneDriftingAcrossEdgesAndZero) {
         world.frames(1);
         EXPECT_EQ(tile.playergridpos.x, c.cellX) << c.planeX;
         EXPECT_EQ(std::signbit(tile.playergridpos.x), std::signbit(c.cellX)) << c.planeX;
+    }
+}
+
+// The plane keeps to one cell while something else moves the tile or what it
+// hangs on: each frame the tile must still end at its cell in the world.
+TEST(Backgrounds, ATileInAStillCellIsPutBackAfterAnythingMovesIt) {
+    TestWorld world;
+    GameObject& plane = world.scene().createObject("Plane");
+    auto& body = plane.addComponent<Rigidbody>();
+    body.setGravityScale(0.0f);
+    plane.transform().setPosition(Vec2{12.0f, 4.0f});
+    GameObject& group = world.scene().createObject("Group");
+    GameObject& other = world.scene().createObject("Other");
+    auto& tile =
+        world.scene().createObject("Tile", &group).addComponent<player::backgroundcontroller>();
+    tile.offsets = {10.0f, 10.0f};
+    tile.pos = {1.0f, 1.0f};
+    tile.player = body;
+    struct Disturbance {
+        const char* what;
+        std::function<void()> apply;
+    };
+    Transform& t = tile.gameObject().transform();
+    const Disturbance disturbances[] = {
+        {"nothing", [] {}},
+        {"group moved",
+         [&] {
+             group.transform().setPosition(Vec2{3.0f, -2.0f});
+         }},
+        {"group turned", [&] { group.transform().setRotation(30.0f); }},
+        {"group scaled",
+         [&] {
+             group.transform().setLocalScale({2.0f, 0.5f, 1.0f});
+         }},
+        {"tile moved on the group",
+         [&] {
+             t.setLocalPosition({1.0f, 1.0f, 0.0f});
+         }},
+        {"tile hung on another object", [&] { tile.gameObject().setParent(&other); }},
+        {"tile taken off to the scene root", [&] { tile.gameObject().setParent(nullptr); }},
+        {"tile moved at the root",
+         [&] {
+             t.setPosition(Vec2{-7.0f, 5.0f});
+         }},
+    };
+    for (const Disturbance& d : disturbances) {
+        SCOPED_TRACE(d.what);
+        d.apply();
+        world.frames(1);
+        EXPECT_NEAR(t.position().x, 20.0f, 1e-4f);
+        EXPECT_NEAR(t.position().y, 10.0f, 1e-4f);
     }
 }
 
