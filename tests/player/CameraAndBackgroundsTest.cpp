@@ -156,6 +156,27 @@ TEST(CameraSound, SourcesPlayAtTheSettingTimesTheirOwnLevel) {
     volume.isbgm = true;  // no "bgmvolume" stored: silent
     world.frames(1);
     EXPECT_FLOAT_EQ(source.volume, 0.0f);
+    // Each later change reaches the source on the next frame.
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        float heard;
+    };
+    const Step steps[] = {
+        {"music setting stored", [&] { write(world.engine.prefs(), keys::bgmvolume, 0.25f); },
+         0.2f},
+        {"own level lowered", [&] { volume.defaultVolume = 0.4f; }, 0.1f},
+        {"back to the effects setting", [&] { volume.isbgm = false; }, 0.2f},
+        {"effects setting changed", [&] { write(world.engine.prefs(), keys::sfxvolume, 1.0f); },
+         0.4f},
+        {"settings wiped", [&] { world.engine.prefs().deleteAll(); }, 0.0f},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        world.frames(1);
+        EXPECT_FLOAT_EQ(source.volume, step.heard);
+    }
 }
 
 TEST(CameraSound, CameraKeepsThePlaneCentredAndMusicMuffledInSlowMotion) {
