@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "platform/engine/Engine.h"
 #include "platform/physics/Rigidbody.h"
@@ -9,6 +11,7 @@
 #include "player/Audiocontroller.h"
 #include "player/Cameracontroller.h"
 #include "player/backgroundcontroller.h"
+#include "shared/PlaneCatalogue.h"
 #include "shared/PrefKeys.h"
 
 using namespace platform;
@@ -118,6 +121,29 @@ TEST(Backgrounds, ATileInAStillCellIsPutBackAfterAnythingMovesIt) {
         world.frames(1);
         EXPECT_NEAR(t.position().x, 20.0f, 1e-4f);
         EXPECT_NEAR(t.position().y, 10.0f, 1e-4f);
+    }
+}
+
+// The snow trail shows for a skin that flies with it, and follows the stored
+// skin from frame to frame, also back to a skin seen before.
+TEST(Looks, TheSnowTrailFollowsTheStoredSkin) {
+    Arcade arcade;
+    arcade.stick({0.0f, 1.0f});
+    const Ref<GameObject>& snow = arcade.pc().snowTrails;
+    ASSERT_TRUE(snow);
+    struct Case {
+        std::string_view skin;
+        bool snowing;
+    };
+    const Case cases[] = {
+        {shared::kIceDragon, true}, {"boost", false},       {"", false},
+        {shared::kIceDragon, true}, {"ice dragon ", false}, {shared::kIceDragon, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.skin));
+        write(arcade.world.engine.prefs(), keys::Skin, c.skin);
+        arcade.frames(1);
+        EXPECT_EQ(snow->activeSelf(), c.snowing);
     }
 }
 
