@@ -9,7 +9,14 @@ namespace keys = shared::keys;
 
 void Audiocontroller::update() {
     if (!audioSource) return;
-    audioSource->volume = read(prefs(), isbgm ? keys::bgmvolume : keys::sfxvolume) * defaultVolume;
+    const platform::PreferenceStore& store = prefs();
+    if (readFrom_ != &store || readAt_ != store.revision() || readBgm_ != isbgm) {
+        storedVolume_ = read(store, isbgm ? keys::bgmvolume : keys::sfxvolume);
+        readFrom_ = &store;
+        readAt_ = store.revision();
+        readBgm_ = isbgm;
+    }
+    audioSource->volume = storedVolume_ * defaultVolume;
 }
 
 void Audiocontroller::describe(platform::Description& out) const {

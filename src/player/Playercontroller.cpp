@@ -172,14 +172,26 @@ void Playercontroller::updateLooks() {
     energy =
         std::clamp(energy + energyrecovery * time().timeScale * time().deltaTime, 0.0f, 100.0f);
     show(damageparticles, health < kDamageSmokeBelow);
-    show(snowTrails,
-         health > kSnowTrailAbove && trailOf(read(prefs(), keys::Skin)) == shared::SkinTrail::Snow);
+    show(snowTrails, health > kSnowTrailAbove && skinTrail() == shared::SkinTrail::Snow);
+}
+
+shared::SkinTrail Playercontroller::skinTrail() {
+    const std::string& skin = read(prefs(), keys::Skin);
+    if (!trailKnown_ || skin != trailSkin_) {
+        trailSkin_ = skin;
+        trailOfSkin_ = trailOf(skin);
+        trailKnown_ = true;
+    }
+    return trailOfSkin_;
 }
 
 void Playercontroller::showScore() {
     if (!shared::activeSceneIs(engine(), shared::kArcade, shared::kCreative)) return;
-    write(prefs(), keys::Score, static_cast<float>(score));
-    if (scoretext) scoretext->text = scoreLabel_.text(read(prefs(), keys::Score));
+    // The store holds a float exactly as written, so the label shows the value
+    // just stored without reading it back.
+    const auto shown = static_cast<float>(score);
+    write(prefs(), keys::Score, shown);
+    if (scoretext) scoretext->text = scoreLabel_.text(shown);
 }
 
 void Playercontroller::updateCameraBounds() {

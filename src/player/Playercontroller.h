@@ -8,6 +8,7 @@
 // the game rules give them.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -215,6 +216,12 @@ class Playercontroller : public platform::Behaviour,
     MoveSet moves_{*this};
     // The score changes now and then but is shown every frame.
     platform::FloatLabel scoreLabel_;
+    // The stored skin changes only in menus, yet its trail is asked for every
+    // frame: the catalogue is searched again only when the name differs.
+    std::string trailSkin_;
+    shared::SkinTrail trailOfSkin_ = shared::SkinTrail::Normal;
+    bool trailKnown_ = false;
+    shared::SkinTrail skinTrail();
 };
 
 }  // namespace player

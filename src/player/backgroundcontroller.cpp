@@ -1,6 +1,7 @@
 #include "player/backgroundcontroller.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/Description.h"
 #include "platform/core/GameObject.h"
@@ -45,7 +46,25 @@ void backgroundcontroller::lateUpdate() {
     playergridpos = {n * offsets.x, m * offsets.y};
     const float x = playergridpos.x + pos.x * offsets.x;
     const float y = xLock ? pos.y * offsets.y : playergridpos.y + pos.y * offsets.y;
-    gameObject().transform().setPosition(platform::Vec3{x, y, 0.0f});
+    place(platform::Vec3{x, y, 0.0f});
+}
+
+void backgroundcontroller::place(platform::Vec3 target) {
+    platform::Transform& t = gameObject().transform();
+    // A tile without a parent is placed in the world as it is.
+    Placement now{target, {}, 0.0f, {1.0f, 1.0f, 1.0f}, t.localPosition()};
+    if (const platform::GameObject* parent = gameObject().parent()) {
+        const platform::Transform& pt = parent->transform();
+        now.parentPosition = pt.position();
+        now.parentRotation = pt.rotation();
+        now.parentScale = pt.lossyScale();
+    }
+    // The world placement is worked out from exactly these values.
+    if (placedKnown_ && std::memcmp(&now, &placed_, sizeof now) == 0) return;
+    t.setPosition(target);
+    now.local = t.localPosition();
+    placed_ = now;
+    placedKnown_ = true;
 }
 
 void backgroundcontroller::describe(platform::Description& out) const {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <string_view>
 
 #include "platform/engine/Engine.h"
 #include "platform/physics/Rigidbody.h"
@@ -8,6 +11,7 @@
 #include "player/Audiocontroller.h"
 #include "player/Cameracontroller.h"
 #include "player/backgroundcontroller.h"
+#include "shared/PlaneCatalogue.h"
 #include "shared/PrefKeys.h"
 
 using namespace platform;
@@ -69,6 +73,80 @@ TEST(Backgrounds, TheCellFollowsAPlaneDriftingAcrossEdgesAndZero) {
     }
 }
 
+// The plane keeps to one cell while something else moves the tile or what it
+// hangs on: each frame the tile must still end at its cell in the world.
+TEST(Backgrounds, ATileInAStillCellIsPutBackAfterAnythingMovesIt) {
+    TestWorld world;
+    GameObject& plane = world.scene().createObject("Plane");
+    auto& body = plane.addComponent<Rigidbody>();
+    body.setGravityScale(0.0f);
+    plane.transform().setPosition(Vec2{12.0f, 4.0f});
+    GameObject& group = world.scene().createObject("Group");
+    GameObject& other = world.scene().createObject("Other");
+    auto& tile =
+        world.scene().createObject("Tile", &group).addComponent<player::backgroundcontroller>();
+    tile.offsets = {10.0f, 10.0f};
+    tile.pos = {1.0f, 1.0f};
+    tile.player = body;
+    struct Disturbance {
+        const char* what;
+        std::function<void()> apply;
+    };
+    Transform& t = tile.gameObject().transform();
+    const Disturbance disturbances[] = {
+        {"nothing", [] {}},
+        {"group moved",
+         [&] {
+             group.transform().setPosition(Vec2{3.0f, -2.0f});
+         }},
+        {"group turned", [&] { group.transform().setRotation(30.0f); }},
+        {"group scaled",
+         [&] {
+             group.transform().setLocalScale({2.0f, 0.5f, 1.0f});
+         }},
+        {"tile moved on the group",
+         [&] {
+             t.setLocalPosition({1.0f, 1.0f, 0.0f});
+         }},
+        {"tile hung on another object", [&] { tile.gameObject().setParent(&other); }},
+        {"tile taken off to the scene root", [&] { tile.gameObject().setParent(nullptr); }},
+        {"tile moved at the root",
+         [&] {
+             t.setPosition(Vec2{-7.0f, 5.0f});
+         }},
+    };
+    for (const Disturbance& d : disturbances) {
+        SCOPED_TRACE(d.what);
+        d.apply();
+        world.frames(1);
+        EXPECT_NEAR(t.position().x, 20.0f, 1e-4f);
+        EXPECT_NEAR(t.position().y, 10.0f, 1e-4f);
+    }
+}
+
+// The snow trail shows for a skin that flies with it, and follows the stored
+// skin from frame to frame, also back to a skin seen before.
+TEST(Looks, TheSnowTrailFollowsTheStoredSkin) {
+    Arcade arcade;
+    arcade.stick({0.0f, 1.0f});
+    const Ref<GameObject>& snow = arcade.pc().snowTrails;
+    ASSERT_TRUE(snow);
+    struct Case {
+        std::string_view skin;
+        bool snowing;
+    };
+    const Case cases[] = {
+        {shared::kIceDragon, true}, {"boost", false},       {"", false},
+        {shared::kIceDragon, true}, {"ice dragon ", false}, {shared::kIceDragon, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.skin));
+        write(arcade.world.engine.prefs(), keys::Skin, c.skin);
+        arcade.frames(1);
+        EXPECT_EQ(snow->activeSelf(), c.snowing);
+    }
+}
+
 TEST(CameraSound, SlowMotionStepsTheCutoffWithinOneCall) {
     TestWorld world;
     GameObject& camera = world.scene().createObject("Main Camera");
@@ -104,6 +182,27 @@ TEST(CameraSound, SourcesPlayAtTheSettingTimesTheirOwnLevel) {
     volume.isbgm = true;  // no "bgmvolume" stored: silent
     world.frames(1);
     EXPECT_FLOAT_EQ(source.volume, 0.0f);
+    // Each later change reaches the source on the next frame.
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        float heard;
+    };
+    const Step steps[] = {
+        {"music setting stored", [&] { write(world.engine.prefs(), keys::bgmvolume, 0.25f); },
+         0.2f},
+        {"own level lowered", [&] { volume.defaultVolume = 0.4f; }, 0.1f},
+        {"back to the effects setting", [&] { volume.isbgm = false; }, 0.2f},
+        {"effects setting changed", [&] { write(world.engine.prefs(), keys::sfxvolume, 1.0f); },
+         0.4f},
+        {"settings wiped", [&] { world.engine.prefs().deleteAll(); }, 0.0f},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        world.frames(1);
+        EXPECT_FLOAT_EQ(source.volume, step.heard);
+    }
 }
 
 TEST(CameraSound, CameraKeepsThePlaneCentredAndMusicMuffledInSlowMotion) {

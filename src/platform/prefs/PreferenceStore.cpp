@@ -1,6 +1,7 @@
 #include "platform/prefs/PreferenceStore.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <utility>
@@ -27,6 +28,12 @@ std::string quoted(const std::filesystem::path& path) {
 constexpr std::size_t maxRejectedLines = 10;
 
 }  // namespace
+
+std::uint64_t PreferenceStore::nextRevision() {
+    // Shared by every store, so that revisions never repeat across stores.
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 template <class T>
 const T* PreferenceStore::find(std::string_view key) const {
@@ -67,6 +74,7 @@ void PreferenceStore::write(std::string_view key, In value, Same same) {
         it->second.template emplace<T>(value);
     }
     dirty_ = true;
+    changed();
 }
 
 void PreferenceStore::setInt(std::string_view key, int value) {
@@ -105,6 +113,7 @@ void PreferenceStore::deleteAll() {
     if (values_.empty()) return;
     values_.clear();
     dirty_ = true;
+    changed();
 }
 
 std::vector<PrefEntry> PreferenceStore::sortedEntries() const {
@@ -118,6 +127,7 @@ std::vector<PrefEntry> PreferenceStore::sortedEntries() const {
 
 bool PreferenceStore::open(const std::filesystem::path& file) {
     values_.clear();
+    changed();
     dirty_ = false;
     saveRefused_ = false;
     lastSaveReading_.reset();
@@ -147,6 +157,7 @@ bool PreferenceStore::loadFrom(const std::filesystem::path& file) {
         return false;
     }
     for (auto& [key, value] : decoded.entries) values_.insert_or_assign(key, std::move(value));
+    changed();
     if (decoded.rejected.empty()) return true;
 
     const std::size_t shown = std::min(decoded.rejected.size(), maxRejectedLines);

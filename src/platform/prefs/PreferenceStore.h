@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -63,6 +64,11 @@ class PreferenceStore {
     void flushIfDue(double realSeconds);
     // True when the memory holds changes that the file does not.
     bool dirty() const { return dirty_; }
+    // Names what the store holds: it is new after every change to a value
+    // (a rewrite of the same value is none). Two stores share it only while
+    // one is an untouched copy of the other, so a reader that read a store at
+    // some revision may keep what it read until this differs.
+    std::uint64_t revision() const { return revision_; }
 
   private:
     struct KeyHash {
@@ -79,12 +85,16 @@ class PreferenceStore {
     void write(std::string_view key, In value, Same same);
     bool loadFrom(const std::filesystem::path& file);
     void setDamagedAside(std::string_view problem);
+    // A revision no store has held yet.
+    static std::uint64_t nextRevision();
+    void changed() { revision_ = nextRevision(); }
 
     Map values_;
     std::filesystem::path file_;
     std::optional<double> lastSaveReading_;
     bool dirty_ = false;
     bool saveRefused_ = false;
+    std::uint64_t revision_ = nextRevision();
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -120,6 +121,50 @@ TEST(PreferenceStore, RefusesTextThatIsNotUtf8AndKeepsTheOldValue) {
     store.setString("Plane", "ice dragon \xe5\xa4\xa9 \xf0\x9f\x9b\xa9");
     EXPECT_EQ(store.getString("Plane"), "ice dragon \xe5\xa4\xa9 \xf0\x9f\x9b\xa9");
     Log::setEcho(true);
+}
+
+// Readers keep what they read until the revision moves, so it must move on
+// every change a read could see, and only then.
+TEST(PreferenceStore, TheRevisionMovesExactlyWhenAValueChanges) {
+    struct RevisionCase {
+        const char* name;
+        std::function<void(PreferenceStore&)> change;
+        bool moves;
+    };
+    const RevisionCase cases[] = {
+        {"new key", [](PreferenceStore& s) { s.setInt("fresh", 1); }, true},
+        {"same int again", [](PreferenceStore& s) { s.setInt("money", 42); }, false},
+        {"other int", [](PreferenceStore& s) { s.setInt("money", 43); }, true},
+        {"same float again", [](PreferenceStore& s) { s.setFloat("volume", 0.0f); }, false},
+        {"zero of the other sign", [](PreferenceStore& s) { s.setFloat("volume", -0.0f); }, true},
+        {"same string again", [](PreferenceStore& s) { s.setString("Plane", "boost"); }, false},
+        {"other string", [](PreferenceStore& s) { s.setString("Plane", "spike"); }, true},
+        {"same value as another type", [](PreferenceStore& s) { s.setFloat("money", 42.0f); },
+         true},
+        {"refused key", [](PreferenceStore& s) { s.setInt("bad\xffkey", 1); }, false},
+        {"refused string", [](PreferenceStore& s) { s.setString("Plane", "bo\xffst"); }, false},
+        {"delete all", [](PreferenceStore& s) { s.deleteAll(); }, true},
+        {"read", [](PreferenceStore& s) { (void)s.getFloat("volume"); }, false},
+        {"opened anew", [](PreferenceStore& s) { (void)s.open({}); }, true},
+    };
+    Log::setEcho(false);
+    for (const RevisionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PreferenceStore store;
+        store.setInt("money", 42);
+        store.setFloat("volume", 0.0f);
+        store.setString("Plane", "boost");
+        const std::uint64_t before = store.revision();
+        c.change(store);
+        EXPECT_EQ(store.revision() != before, c.moves);
+    }
+    Log::setEcho(true);
+    PreferenceStore empty;
+    const std::uint64_t before = empty.revision();
+    empty.deleteAll();
+    EXPECT_EQ(empty.revision(), before) << "clearing an empty store changes nothing";
+    EXPECT_NE(PreferenceStore().revision(), PreferenceStore().revision())
+        << "two stores never share a revision";
 }
 
 }  // namespace
