@@ -19,15 +19,32 @@ namespace keys = shared::keys;
 using testing_support::Arcade;
 using testing_support::TestWorld;
 
-TEST(Backgrounds, TilesJumpToTheirCellRoundingHalvesToEven) {
-    TestWorld world;
+namespace {
+
+// A plane that does not fall and a background tile on a 10-unit grid that
+// follows it, the tile under `parent` when one is given.
+struct TileOverPlane {
+    GameObject& plane;
+    player::backgroundcontroller& tile;
+};
+
+TileOverPlane tileOverPlane(TestWorld& world, GameObject* parent = nullptr) {
     GameObject& plane = world.scene().createObject("Plane");
     auto& body = plane.addComponent<Rigidbody>();
     body.setGravityScale(0.0f);
-    auto& tile = world.scene().createObject("Tile").addComponent<player::backgroundcontroller>();
+    auto& tile =
+        world.scene().createObject("Tile", parent).addComponent<player::backgroundcontroller>();
     tile.offsets = {10.0f, 10.0f};
-    tile.pos = {1.0f, 0.0f};
     tile.player = body;
+    return {plane, tile};
+}
+
+}  // namespace
+
+TEST(Backgrounds, TilesJumpToTheirCellRoundingHalvesToEven) {
+    TestWorld world;
+    auto [plane, tile] = tileOverPlane(world);
+    tile.pos = {1.0f, 0.0f};
     struct Case {
         Vec2 plane;
         Vec2 tile;
@@ -49,12 +66,7 @@ TEST(Backgrounds, TilesJumpToTheirCellRoundingHalvesToEven) {
 // afresh, down to the sign of a zero cell.
 TEST(Backgrounds, TheCellFollowsAPlaneDriftingAcrossEdgesAndZero) {
     TestWorld world;
-    GameObject& plane = world.scene().createObject("Plane");
-    auto& body = plane.addComponent<Rigidbody>();
-    body.setGravityScale(0.0f);
-    auto& tile = world.scene().createObject("Tile").addComponent<player::backgroundcontroller>();
-    tile.offsets = {10.0f, 10.0f};
-    tile.player = body;
+    auto [plane, tile] = tileOverPlane(world);
     struct Case {
         float planeX;
         float cellX;  // playergridpos.x
@@ -77,17 +89,11 @@ TEST(Backgrounds, TheCellFollowsAPlaneDriftingAcrossEdgesAndZero) {
 // hangs on: each frame the tile must still end at its cell in the world.
 TEST(Backgrounds, ATileInAStillCellIsPutBackAfterAnythingMovesIt) {
     TestWorld world;
-    GameObject& plane = world.scene().createObject("Plane");
-    auto& body = plane.addComponent<Rigidbody>();
-    body.setGravityScale(0.0f);
-    plane.transform().setPosition(Vec2{12.0f, 4.0f});
     GameObject& group = world.scene().createObject("Group");
     GameObject& other = world.scene().createObject("Other");
-    auto& tile =
-        world.scene().createObject("Tile", &group).addComponent<player::backgroundcontroller>();
-    tile.offsets = {10.0f, 10.0f};
+    auto [plane, tile] = tileOverPlane(world, &group);
+    plane.transform().setPosition(Vec2{12.0f, 4.0f});
     tile.pos = {1.0f, 1.0f};
-    tile.player = body;
     struct Disturbance {
         const char* what;
         std::function<void()> apply;
