@@ -43,7 +43,9 @@ TileOverPlane tileOverPlane(TestWorld& world, GameObject* parent = nullptr) {
 
 TEST(Backgrounds, TilesJumpToTheirCellRoundingHalvesToEven) {
     TestWorld world;
-    auto [plane, tile] = tileOverPlane(world);
+    const TileOverPlane made = tileOverPlane(world);
+    GameObject& plane = made.plane;
+    player::backgroundcontroller& tile = made.tile;
     tile.pos = {1.0f, 0.0f};
     struct Case {
         Vec2 plane;
@@ -66,7 +68,9 @@ TEST(Backgrounds, TilesJumpToTheirCellRoundingHalvesToEven) {
 // afresh, down to the sign of a zero cell.
 TEST(Backgrounds, TheCellFollowsAPlaneDriftingAcrossEdgesAndZero) {
     TestWorld world;
-    auto [plane, tile] = tileOverPlane(world);
+    const TileOverPlane made = tileOverPlane(world);
+    GameObject& plane = made.plane;
+    player::backgroundcontroller& tile = made.tile;
     struct Case {
         float planeX;
         float cellX;  // playergridpos.x
@@ -91,7 +95,9 @@ TEST(Backgrounds, ATileInAStillCellIsPutBackAfterAnythingMovesIt) {
     TestWorld world;
     GameObject& group = world.scene().createObject("Group");
     GameObject& other = world.scene().createObject("Other");
-    auto [plane, tile] = tileOverPlane(world, &group);
+    const TileOverPlane made = tileOverPlane(world, &group);
+    GameObject& plane = made.plane;
+    player::backgroundcontroller& tile = made.tile;
     plane.transform().setPosition(Vec2{12.0f, 4.0f});
     tile.pos = {1.0f, 1.0f};
     struct Disturbance {
