@@ -7,6 +7,38 @@
 
 namespace platform {
 
+namespace {
+
+// The object or behaviour an entry of one of the scene's lists stands for.
+template <typename T>
+T* addressOf(T* entry) {
+    return entry;
+}
+template <typename T>
+T* addressOf(const std::unique_ptr<T>& entry) {
+    return entry.get();
+}
+
+// Removes `gone` from `list`, where `gone` is a part of `list` in the same
+// order, none before `from`. Compares addresses only: the entries that stay
+// are not read, which with a crowd would be a wait for memory each.
+template <typename List, typename T>
+void removeInOrder(List& list, typename List::iterator from, const std::vector<T*>& gone) {
+    if (gone.empty()) return;
+    auto next = gone.begin();
+    auto out = from;
+    for (auto in = from; in != list.end(); ++in) {
+        if (next != gone.end() && addressOf(*in) == *next) {
+            ++next;
+            continue;
+        }
+        *out++ = std::move(*in);
+    }
+    list.erase(out, list.end());
+}
+
+}  // namespace
+
 Scene::Scene(Services& services, std::string name)
     : services_(services), time_(services.get<Time>()), name_(std::move(name)) {}
 
@@ -122,21 +154,6 @@ void Scene::prefetchAhead(const std::vector<Behaviour*>& list, std::size_t i) {
     }
 }
 
-void Scene::removeInOrder(std::vector<Behaviour*>& list, std::size_t from,
-                          const std::vector<Behaviour*>& gone) {
-    if (gone.empty()) return;
-    auto next = gone.begin();
-    auto out = list.begin() + static_cast<std::ptrdiff_t>(from);
-    for (auto in = out; in != list.end(); ++in) {
-        if (next != gone.end() && *in == *next) {
-            ++next;
-            continue;
-        }
-        *out++ = *in;
-    }
-    list.erase(out, list.end());
-}
-
 template <void (Behaviour::*Pass)(), bool Behaviour::*Own>
 void Scene::runPass(std::vector<Behaviour*>& list, std::size_t& count, std::size_t& at) {
     gone_.clear();
@@ -151,7 +168,7 @@ void Scene::runPass(std::vector<Behaviour*>& list, std::size_t& count, std::size
             gone_.push_back(b);
         }
     }
-    removeInOrder(list, firstGone, gone_);
+    removeInOrder(list, list.begin() + static_cast<std::ptrdiff_t>(firstGone), gone_);
 }
 
 void Scene::restFromLateUpdates(Behaviour& behaviour) {
@@ -201,7 +218,7 @@ void Scene::dropDying(std::vector<Behaviour*>& list, const std::vector<Behaviour
     const auto from = std::lower_bound(
         list.begin(), list.end(), gone.front()->joined_,
         [](const Behaviour* b, std::uint64_t joined) { return b->joined_ < joined; });
-    removeInOrder(list, static_cast<std::size_t>(from - list.begin()), gone);
+    removeInOrder(list, from, gone);
 }
 
 void Scene::destroyMarked(double gameTime) {
@@ -245,16 +262,7 @@ void Scene::destroyMarked(double gameTime) {
     const auto from = std::lower_bound(
         objects_.begin(), objects_.end(), dying.front()->made_,
         [](const std::unique_ptr<GameObject>& o, std::uint64_t made) { return o->made_ < made; });
-    auto next = dying.begin();
-    auto out = from;
-    for (auto in = from; in != objects_.end(); ++in) {
-        if (next != dying.end() && in->get() == *next) {
-            ++next;
-            continue;
-        }
-        *out++ = std::move(*in);
-    }
-    objects_.erase(out, objects_.end());
+    removeInOrder(objects_, from, dying);
     scheduler_.dropDead();
 }
 

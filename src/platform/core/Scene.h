@@ -121,11 +121,6 @@ class Scene {
     template <typename InList>
     static void dropDying(std::vector<Behaviour*>& list, const std::vector<Behaviour*>& dying,
                           InList inList);
-    // Removes `gone` from `list`, where `gone` is a part of `list` in the same
-    // order, none before `from`. Compares addresses only: the behaviours that
-    // stay are not read, which with a crowd would be a wait for memory each.
-    static void removeInOrder(std::vector<Behaviour*>& list, std::size_t from,
-                              const std::vector<Behaviour*>& gone);
 
     Services& services_;
     Time& time_;
