@@ -60,12 +60,18 @@ class GameObject : public Trackable {
         for (const Lookup& known : lookups_) {
             if (known.key == key) return static_cast<T*>(known.found);
         }
-        std::remove_cv_t<T>* found = nullptr;
-        for (const auto& c : components_) {
-            if ((found = dynamic_cast<std::remove_cv_t<T>*>(c.get()))) break;
-        }
+        std::remove_cv_t<T>* found = peekComponent<std::remove_cv_t<T>>();
         lookups_.push_back({key, found});
         return found;
+    }
+    // The same answer without remembering it: for a reader that must leave
+    // the object as it is (the start-up thread, while the window opens).
+    template <typename T>
+    T* peekComponent() const {
+        for (const auto& c : components_) {
+            if (auto* found = dynamic_cast<T*>(c.get())) return found;
+        }
+        return nullptr;
     }
     // This object first, then its descendants depth first.
     template <typename T>

@@ -16,20 +16,12 @@ namespace platform {
 
 namespace {
 
-// The components are read directly: getComponent would fill the objects'
-// look-up memory from this thread.
-template <typename T>
-const T* componentOf(const GameObject& object) {
-    for (const auto& c : object.components()) {
-        if (const auto* found = dynamic_cast<const T*>(c.get())) return found;
-    }
-    return nullptr;
-}
-
-// The canvas that draws `object`: the nearest one on it or above it.
+// The canvas that draws `object`: the nearest one on it or above it. Like
+// every read here it leaves the objects' look-up memory alone, which this
+// thread must not fill.
 const Canvas* canvasOf(const GameObject& object) {
     for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
-        if (const Canvas* canvas = componentOf<Canvas>(*at)) return canvas;
+        if (const Canvas* canvas = at->peekComponent<const Canvas>()) return canvas;
     }
     return nullptr;
 }
@@ -44,7 +36,7 @@ bool plainAscii(const std::string& text) {
 void warmTexts(FontLibrary& fonts, const Scene& scene) {
     for (const auto& object : scene.objects()) {
         if (!object->activeInHierarchy()) continue;
-        const Text* label = componentOf<Text>(*object);
+        const Text* label = object->peekComponent<const Text>();
         if (label == nullptr || label->text.empty() || !plainAscii(label->text)) continue;
         const Canvas* canvas = canvasOf(*object);
         // A world-space canvas's scale follows the camera, which the first
