@@ -302,7 +302,7 @@ void Mixer::skipVoice(Voice& v, int frames) {
         return;
     }
     for (; i < frames; ++i) {
-        if (static_cast<std::size_t>(v.position) >= length) {
+        if (voiceEnded(v, length)) {
             v.active = false;
             return;
         }
