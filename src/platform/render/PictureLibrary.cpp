@@ -104,7 +104,7 @@ float PictureLibrary::aspect(std::string_view name) {
     Entry* entry = find(name);
     if (entry == nullptr) return 1.0f;
     // A released picture still knows its size: no need to make it again.
-    if (!entry->made || entry->image) imageOf(*entry, name);
+    if (!entry->made) imageOf(*entry, name);
     return entry->height > 0 ? static_cast<float>(entry->width) / static_cast<float>(entry->height)
                              : 1.0f;
 }
