@@ -26,10 +26,9 @@ void Transform::refresh() const {
 Turn Transform::turn() const {
     const float rotation = world().rotation;
     const auto bits = std::bit_cast<std::uint32_t>(rotation);
-    if (!turnKnown_ || bits != turnFor_) {
+    if (bits != turnFor_) {
         turn_ = turnOf(rotation);
         turnFor_ = bits;
-        turnKnown_ = true;
     }
     return turn_;
 }

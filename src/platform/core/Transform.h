@@ -84,10 +84,11 @@ class Transform {
     // Written by reads: objects are only touched from the game thread.
     mutable World world_;
     mutable bool stale_ = true;
+    // The turn of a rotation of +0, which turnOf gives as {1, +0}: the
+    // default turn, so a fresh transform needs no flag to say it is unknown.
     mutable Turn turn_;
     // The bits of the rotation turn_ was worked out for.
     mutable std::uint32_t turnFor_ = 0;
-    mutable bool turnKnown_ = false;
 };
 
 }  // namespace platform
