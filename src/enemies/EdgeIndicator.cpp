@@ -26,7 +26,6 @@ std::optional<bool> EdgeIndicator::followTarget() {
     camerabottombound = area.bottom;
     cameratopbound = area.top;
     const platform::Vec2 at = target->transform().position().xy();
-    followedAt_ = at;
     position = area.clampInset(at, indicatorbuffer);
     gameObject().transform().setPosition(platform::Vec3{position, 0.0f});
     return area.contains(at);

@@ -37,15 +37,12 @@ class EdgeIndicator : public platform::Behaviour {
     // point nearest the target and says whether the target is on screen
     // (its edges count). Nothing, with one warning, without a player.
     std::optional<bool> followTarget();
-    // Where followTarget last found the target.
-    platform::Vec2 followedAt() const { return followedAt_; }
     // One warning per indicator, so a broken scene does not flood the log.
     void warnOnce(std::string_view problem);
 
   private:
     platform::Partner<scoring::PlayerView> playerView_;
     bool warned_ = false;
-    platform::Vec2 followedAt_;
 };
 
 }  // namespace enemies

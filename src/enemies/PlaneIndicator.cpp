@@ -37,8 +37,7 @@ void PlaneIndicator::update() {
     const std::optional<bool> visible = followTarget();
     if (!visible) return;
     platform::Transform& own = gameObject().transform();
-    // Moving the indicator leaves its target where followTarget found it.
-    const platform::Vec2 at = followedAt();
+    const platform::Vec2 at = target->transform().position().xy();
     distancetoplayer = t->radarDistance();
 
     // One check that the sprite lives serves the whole frame.
