@@ -153,15 +153,8 @@ void PhysicsWorld::syncBeforeStep() {
             body->SetAngularVelocity(0.0f);
         }
     }
-    // A plane carries several shapes on one object: its scale is read once.
-    const GameObject* scaled = nullptr;
-    Vec3 scale;
     for (Shape* s : shapes_) {
-        if (&s->gameObject() != scaled) {
-            scaled = &s->gameObject();
-            scale = scaled->transform().lossyScale();
-        }
-        s->syncGeometry(scale);
+        s->syncGeometry();
         if (!s->ownBody_) continue;
         const Transform& t = s->gameObject().transform();
         const Vec2 p = t.position().xy();

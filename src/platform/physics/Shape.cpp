@@ -140,7 +140,7 @@ void Shape::build() {
     circle.m_radius = kTinySize;
     fixture_ = body_->CreateFixture(&def);
     builtScale_ = {NAN, NAN, NAN};
-    syncGeometry(gameObject().transform().lossyScale());
+    syncGeometry();
     applyFilter();
 }
 
@@ -154,9 +154,10 @@ void Shape::release() {
     rigidbody_ = nullptr;
 }
 
-void Shape::syncGeometry(Vec3 scale) {
+void Shape::syncGeometry() {
     if (!fixture_) return;
     const Transform& t = gameObject().transform();
+    const Vec3 scale = t.lossyScale();
     // Where this object sits on its body (zero when the body is its own).
     Vec2 offset;
     float angle = 0.0f;

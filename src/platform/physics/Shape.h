@@ -64,10 +64,9 @@ class Shape : public Collider {
     void build();
     void release();
     void applyFilter();
-    // Rewrites the fixture's outline when the object's scale (`scale`, its
-    // lossy scale now) or its place on the body changed, keeping the fixture
-    // (and so its contacts).
-    void syncGeometry(Vec3 scale);
+    // Rewrites the fixture's outline when the object's scale or its place on
+    // the body changed, keeping the fixture (and so its contacts).
+    void syncGeometry();
     void fixtureGone() { fixture_ = nullptr; }
 
     ShapeDef geometry_;
