@@ -448,9 +448,11 @@ RowCoverer covererFor(SDL_Color tint) {
 
 bool SoftwareCompositor::accepts(const SDL_Surface* surface) {
     return surface != nullptr && surface->format != nullptr &&
-           surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface) &&
-           surface->pixels != nullptr && surface->pitch % 4 == 0 && surface->w > 0 &&
-           surface->h > 0 && reinterpret_cast<std::uintptr_t>(surface->pixels) % 4 == 0;
+           (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+            surface->format->format == SDL_PIXELFORMAT_RGB888) &&
+           !SDL_MUSTLOCK(surface) && surface->pixels != nullptr && surface->pitch % 4 == 0 &&
+           surface->w > 0 && surface->h > 0 &&
+           reinterpret_cast<std::uintptr_t>(surface->pixels) % 4 == 0;
 }
 
 bool SoftwareCompositor::setTarget(SDL_Surface* surface) {
@@ -459,8 +461,8 @@ bool SoftwareCompositor::setTarget(SDL_Surface* surface) {
     if (surface == nullptr) return false;
     if (!accepts(surface)) {
         Log::error(
-            "SoftwareCompositor: a surface must hold unlocked ARGB8888 pixels; not drawing "
-            "into it");
+            "SoftwareCompositor: a surface must hold unlocked ARGB8888 or XRGB8888 pixels; "
+            "not drawing into it");
         return false;
     }
     pixels_ = static_cast<Uint32*>(surface->pixels);

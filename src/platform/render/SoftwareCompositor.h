@@ -26,7 +26,8 @@ struct QuadPlacement {
 class SoftwareCompositor {
   public:
     // True for the surfaces this can draw into: ARGB8888 pixels that can be
-    // written without locking.
+    // written without locking, or XRGB8888 ones (a window's), whose fourth
+    // byte the screen ignores: no colour drawn depends on what it holds.
     static bool accepts(const SDL_Surface* surface);
 
     // Draws into `surface` from now on, which must outlive the drawing.

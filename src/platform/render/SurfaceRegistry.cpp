@@ -25,7 +25,8 @@ std::vector<Record>& records() {
 void SurfaceRegistry::add(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (renderer == nullptr || !SoftwareCompositor::accepts(surface)) {
         Log::warning(
-            "SurfaceRegistry: needs a renderer and an unlocked ARGB8888 surface; not recorded");
+            "SurfaceRegistry: needs a renderer and an unlocked ARGB8888 or XRGB8888 surface; not "
+            "recorded");
         return;
     }
     remove(renderer);

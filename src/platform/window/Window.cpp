@@ -16,8 +16,11 @@
 #include "platform/input/PointerMapping.h"
 #include "platform/render/Image.h"
 #include "platform/render/Screenshot.h"
+#include "platform/render/SurfaceRegistry.h"
 #include "platform/ui/KeyboardFocus.h"
+#include "platform/window/FramePacer.h"
 #include "platform/window/RendererFrame.h"
+#include "platform/window/SoftwareGraphics.h"
 
 namespace platform {
 
@@ -47,6 +50,58 @@ bool drawsNowhereUnasked() {
     if (current != "offscreen" && current != "dummy") return false;
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     return !asked || std::string_view(asked).find(current) == std::string_view::npos;
+}
+
+constexpr Uint32 kCardFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+
+// The renderer that draws into the window's own pixels. SDL paces its
+// presents to the display, as vertical sync would; where it cannot, the
+// frames are still drawn, as fast as they come.
+SDL_Renderer* softwareRenderer(SDL_Window* window) {
+    // Those pixels go to the screen as they are, not as a texture drawn by
+    // OpenGL, which here is missing or the processor again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
+    return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// A graphics card's renderer where there is a card; else the game's own
+// compositor drawing into the window's pixels, which also beats an OpenGL
+// that draws on the processor. Where the window's pixels cannot be had, that
+// OpenGL still draws.
+SDL_Renderer* openRenderer(SDL_Window* window) {
+    SDL_Renderer* card = SDL_CreateRenderer(window, -1, kCardFlags);
+    const std::string driver = openGlRendererName(card);
+    if (card && !namesSoftwareRasteriser(driver)) return card;
+    if (card) SDL_DestroyRenderer(card);
+    if (SDL_Renderer* own = softwareRenderer(window)) {
+        if (card) {
+            Log::info("Window: OpenGL here draws on the processor (" + driver +
+                      "); the game draws its frames itself");
+        }
+        return own;
+    }
+    return card ? SDL_CreateRenderer(window, -1, kCardFlags) : nullptr;
+}
+
+bool drawsInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// True when presenting waits for the display by itself. SDL's software
+// renderer claims vertical sync when asked but never waits.
+bool presentsWaitForDisplay(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+// Frames a second of the display the window is on; 0 when unknown.
+int refreshRate(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    return SDL_GetWindowDisplayMode(window, &mode) == 0 ? mode.refresh_rate : 0;
 }
 
 // "skylull-20261222-213005.png" in the user's pictures folder, which is made
@@ -92,6 +147,13 @@ struct Window::Parts {
     // is; it holds that renderer's textures once attached, so it goes before
     // the renderer does.
     std::optional<RendererFrame> frame{std::in_place, nullptr};
+    // The window surface a software renderer draws into, as the compositor
+    // was last told; a resize replaces it.
+    bool software = false;
+    SDL_Surface* composited = nullptr;
+    // Presents wait for the pacer when they would not wait for the display.
+    bool paced = false;
+    FramePacer pacer;
     InputDevices devices;
     PixelSize pixels;
     bool screenshotAsked = false;
@@ -113,6 +175,18 @@ struct Window::Parts {
                 return false;
         }
     }
+    // Lets the world's pictures be written straight into the window's pixels.
+    void trackWindowSurface() {
+        if (!software) return;
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        if (surface == composited) return;
+        composited = surface;
+        if (surface) {
+            SurfaceRegistry::add(renderer, surface);
+        } else {
+            SurfaceRegistry::remove(renderer);
+        }
+    }
     void toggleFullscreen() const {
         const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -123,7 +197,10 @@ Window::Window() : parts_(std::make_unique<Parts>()) {}
 
 Window::~Window() {
     parts_->frame.reset();
-    if (parts_->renderer) SDL_DestroyRenderer(parts_->renderer);
+    if (parts_->renderer) {
+        SurfaceRegistry::remove(parts_->renderer);
+        SDL_DestroyRenderer(parts_->renderer);
+    }
     if (parts_->window) SDL_DestroyWindow(parts_->window);
     const bool videoStarted = parts_->videoStarted;
     // The pads close before the system stops under them.
@@ -146,17 +223,16 @@ bool Window::open(std::string_view title, int width, int height) {
     p.window =
         SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (p.window) {
-        p.renderer =
-            SDL_CreateRenderer(p.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        // No graphics driver: the software renderer still plays the game.
-        if (!p.renderer) p.renderer = SDL_CreateRenderer(p.window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    if (p.window) p.renderer = openRenderer(p.window);
     if (!p.renderer) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
     SDL_SetRenderDrawBlendMode(p.renderer, SDL_BLENDMODE_BLEND);
+    p.software = drawsInSoftware(p.renderer);
+    p.trackWindowSurface();
+    p.paced = !presentsWaitForDisplay(p.renderer);
+    p.pacer.setRefreshRate(refreshRate(p.window));
     // The frame made with the window, so fonts opened meanwhile are kept.
     p.frame->attach(p.renderer);
     return true;
@@ -192,6 +268,10 @@ bool Window::pumpEvents(Input& input, KeyboardFocus& focus) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) open = false;
+        if (event.type == SDL_WINDOWEVENT &&
+            event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+            p.pacer.setRefreshRate(refreshRate(p.window));
+        }
         if (p.windowKey(event)) continue;
         textEntry(event, focus);
         if (event.type == SDL_KEYDOWN && !event.key.repeat) {
@@ -210,6 +290,7 @@ bool Window::pumpEvents(Input& input, KeyboardFocus& focus) {
     int keyCount = 0;
     const Uint8* keys = SDL_GetKeyboardState(&keyCount);
     p.devices.writeFrame(input, std::span<const Uint8>(keys, static_cast<std::size_t>(keyCount)));
+    p.trackWindowSurface();
     return open;
 }
 
@@ -253,6 +334,7 @@ void Window::present() {
     }
     // Drawn after the screenshot is taken, so the picture does not show it.
     if (SDL_GetTicks64() < p.noticeUntil && p.frame) p.frame->drawTextPanel(p.notice, kNoticePanel);
+    if (p.paced) p.pacer.pace();
     SDL_RenderPresent(p.renderer);
 }
 

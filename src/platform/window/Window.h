@@ -37,8 +37,10 @@ class Window {
     Window& operator=(const Window&) = delete;
 
     // Starts the system's video and opens a resizable window of `width` x
-    // `height` pixels, drawn with vertical sync where the graphics driver
-    // allows and in software where there is none. False, with the reason in
+    // `height` pixels, drawn by the graphics card with vertical sync where the
+    // driver allows, and by the game's own compositor into the window's pixels
+    // where there is no card or the driver's OpenGL draws on the processor
+    // (presents then paced to the display by SDL). False, with the reason in
     // error(), when either fails or when there is no display to show it on
     // (SDL's drawing-nowhere drivers count only when SDL_VIDEODRIVER names
     // them); the window is then unusable.
