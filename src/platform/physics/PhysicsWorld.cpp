@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -107,9 +108,7 @@ void PhysicsWorld::deliverPending() {
     deliverQueue();
     // Pairs whose shape lost its fixture without an end report (it never
     // touched as far as Box2D knew) must not outlive the shape.
-    std::erase_if(touching_, [](const auto& entry) {
-        return !entry.second.a->fixture_ || !entry.second.b->fixture_;
-    });
+    touching_.dropIf([](const Touch& t) { return !t.a->fixture_ || !t.b->fixture_; });
 }
 
 void PhysicsWorld::addShape(Shape& shape) {
@@ -201,29 +200,58 @@ void PhysicsWorld::deliver(const Event& event) {
         std::swap(a, b);
         normal = -normal;
     }
-    const auto key = std::make_pair(a->serial_, b->serial_);
     if (event.begin) {
         const bool trigger = a->sensor_ || b->sensor_;
-        touching_[key] = Touch{a, b, trigger, stepCount_};
+        touching_.begin({a->serial_, b->serial_, a, b, trigger, stepCount_});
         notifyPair(*a, *b, trigger, Call::Enter, event.point, normal);
         return;
     }
-    const auto it = touching_.find(key);
-    if (it == touching_.end()) return;
-    const bool trigger = it->second.trigger;
-    touching_.erase(it);
+    const Touch* touch = touching_.find(a->serial_, b->serial_);
+    if (!touch) return;
+    const bool trigger = touch->trigger;
+    touching_.end(a->serial_, b->serial_);
     notifyPair(*a, *b, trigger, Call::Exit, event.point, normal);
 }
 
 void PhysicsWorld::deliverStays() {
     // Handlers can end contacts (hiding objects) but that only queues reports,
-    // so the map does not change under this loop.
-    for (const auto& [key, touch] : touching_) {
-        if (touch.sinceStep >= stepCount_) continue;
-        const Vec2 mid =
-            (toVec(touch.a->body_->GetPosition()) + toVec(touch.b->body_->GetPosition())) * 0.5f;
-        notifyPair(*touch.a, *touch.b, touch.trigger, Call::Stay, mid, {});
-    }
+    // so the list does not change under this loop.
+    touching_.walk([this](const Touch& touch) {
+        if (touch.sinceStep >= stepCount_) return;
+        // Each side is asked just before it would be told, as a's handlers may
+        // wake b's. The midpoint is read once, before either side is told.
+        Vec2 mid;
+        bool midKnown = false;
+        const auto midpoint = [&] {
+            if (!midKnown) {
+                mid =
+                    (toVec(touch.a->body_->GetPosition()) + toVec(touch.b->body_->GetPosition())) *
+                    0.5f;
+                midKnown = true;
+            }
+            return mid;
+        };
+        constexpr Vec2 kNoNormal;
+        if (touch.a->fixture_ && hearsStay(*touch.a, touch.trigger)) {
+            notify(*touch.a, *touch.b, touch.trigger, Call::Stay, midpoint(), kNoNormal);
+        }
+        if (touch.b->fixture_ && hearsStay(*touch.b, touch.trigger)) {
+            notify(*touch.b, *touch.a, touch.trigger, Call::Stay, midpoint(), -kNoNormal);
+        }
+    });
+}
+
+bool PhysicsWorld::hearsStay(const Shape& own, bool trigger) {
+    const auto hears = [trigger](const GameObject& target) {
+        return std::any_of(target.behaviours().begin(), target.behaviours().end(),
+                           [trigger](const Behaviour* b) {
+                               return b->enabled && b->started() && b->hearsStay(trigger);
+                           });
+    };
+    const GameObject& object = own.gameObject();
+    if (hears(object)) return true;
+    const GameObject* bodyObject = own.rigidbody_ ? &own.rigidbody_->gameObject() : nullptr;
+    return bodyObject && bodyObject != &object && hears(*bodyObject);
 }
 
 void PhysicsWorld::notifyPair(Shape& a, Shape& b, bool trigger, Call call, Vec2 point,
@@ -257,6 +285,8 @@ void PhysicsWorld::notify(Shape& own, Shape& other, bool trigger, Call call, Vec
                     trigger ? b->onTriggerEnter(contact) : b->onCollisionEnter(contact);
                     break;
                 case Call::Stay:
+                    // One without a stay call of its own would do nothing.
+                    if (!b->hearsStay(trigger)) break;
                     trigger ? b->onTriggerStay(contact) : b->onCollisionStay(contact);
                     break;
                 case Call::Exit:

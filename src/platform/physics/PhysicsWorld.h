@@ -6,14 +6,13 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/ScenePart.h"
 #include "platform/physics/Box2dHandle.h"
+#include "platform/physics/TouchingPairs.h"
 
 namespace platform {
 
@@ -81,12 +80,6 @@ class PhysicsWorld : public ScenePart {
         Vec2 point;
         Vec2 normal;  // from a toward b
     };
-    struct Touch {
-        Shape* a;
-        Shape* b;
-        bool trigger;
-        std::uint64_t sinceStep;
-    };
     enum class Call { Enter, Stay, Exit };
 
     void addShape(Shape& shape);
@@ -97,6 +90,8 @@ class PhysicsWorld : public ScenePart {
     void deliverQueue();
     void deliverStays();
     void deliver(const Event& event);
+    // Someone on `own`'s object or the object with its body would be told.
+    static bool hearsStay(const Shape& own, bool trigger);
     void notifyPair(Shape& a, Shape& b, bool trigger, Call call, Vec2 point, Vec2 normal);
     void notify(Shape& own, Shape& other, bool trigger, Call call, Vec2 point, Vec2 normal);
     void queue(const Event& event) { pending_.push_back(event); }
@@ -113,7 +108,7 @@ class PhysicsWorld : public ScenePart {
     bool shapeGaps_ = false;
     std::vector<WheelJoint*> joints_;
     std::vector<Event> pending_;
-    std::map<std::pair<std::uint64_t, std::uint64_t>, Touch> touching_;
+    TouchingPairs touching_;
     std::uint64_t stepCount_ = 0;
     std::uint64_t serials_ = 0;
 };
