@@ -218,40 +218,10 @@ void PhysicsWorld::deliverStays() {
     // so the list does not change under this loop.
     touching_.walk([this](const Touch& touch) {
         if (touch.sinceStep >= stepCount_) return;
-        // Each side is asked just before it would be told, as a's handlers may
-        // wake b's. The midpoint is read once, before either side is told.
-        Vec2 mid;
-        bool midKnown = false;
-        const auto midpoint = [&] {
-            if (!midKnown) {
-                mid =
-                    (toVec(touch.a->body_->GetPosition()) + toVec(touch.b->body_->GetPosition())) *
-                    0.5f;
-                midKnown = true;
-            }
-            return mid;
-        };
-        constexpr Vec2 kNoNormal;
-        if (touch.a->fixture_ && hearsStay(*touch.a, touch.trigger)) {
-            notify(*touch.a, *touch.b, touch.trigger, Call::Stay, midpoint(), kNoNormal);
-        }
-        if (touch.b->fixture_ && hearsStay(*touch.b, touch.trigger)) {
-            notify(*touch.b, *touch.a, touch.trigger, Call::Stay, midpoint(), -kNoNormal);
-        }
+        const Vec2 mid =
+            (toVec(touch.a->body_->GetPosition()) + toVec(touch.b->body_->GetPosition())) * 0.5f;
+        notifyPair(*touch.a, *touch.b, touch.trigger, Call::Stay, mid, {});
     });
-}
-
-bool PhysicsWorld::hearsStay(const Shape& own, bool trigger) {
-    const auto hears = [trigger](const GameObject& target) {
-        return std::any_of(target.behaviours().begin(), target.behaviours().end(),
-                           [trigger](const Behaviour* b) {
-                               return b->enabled && b->started() && b->hearsStay(trigger);
-                           });
-    };
-    const GameObject& object = own.gameObject();
-    if (hears(object)) return true;
-    const GameObject* bodyObject = own.rigidbody_ ? &own.rigidbody_->gameObject() : nullptr;
-    return bodyObject && bodyObject != &object && hears(*bodyObject);
 }
 
 void PhysicsWorld::notifyPair(Shape& a, Shape& b, bool trigger, Call call, Vec2 point,

@@ -90,8 +90,6 @@ class PhysicsWorld : public ScenePart {
     void deliverQueue();
     void deliverStays();
     void deliver(const Event& event);
-    // Someone on `own`'s object or the object with its body would be told.
-    static bool hearsStay(const Shape& own, bool trigger);
     void notifyPair(Shape& a, Shape& b, bool trigger, Call call, Vec2 point, Vec2 normal);
     void notify(Shape& own, Shape& other, bool trigger, Call call, Vec2 point, Vec2 normal);
     void queue(const Event& event) { pending_.push_back(event); }

@@ -22,6 +22,12 @@ auto placeIn(List& list, std::uint64_t aSerial, std::uint64_t bSerial) {
         list.begin(), list.end(), aSerial,
         [bSerial](const Touch& t, std::uint64_t a) { return before(t, a, bSerial); });
 }
+// The pair in the unordered `list`, or its end.
+template <typename List>
+auto searchIn(List& list, std::uint64_t aSerial, std::uint64_t bSerial) {
+    return std::find_if(list.begin(), list.end(),
+                        [&](const Touch& t) { return keyed(t, aSerial, bSerial); });
+}
 }  // namespace
 
 void TouchingPairs::begin(const Touch& touch) {
@@ -33,20 +39,19 @@ void TouchingPairs::begin(const Touch& touch) {
         old->gone = false;
         return;
     }
-    const auto fresh = placeIn(fresh_, touch.aSerial, touch.bSerial);
-    if (fresh != fresh_.end() && keyed(*fresh, touch.aSerial, touch.bSerial)) {
+    const auto fresh = searchIn(fresh_, touch.aSerial, touch.bSerial);
+    if (fresh != fresh_.end()) {
         *fresh = touch;
     } else {
-        fresh_.insert(fresh, touch);
+        fresh_.push_back(touch);
     }
 }
 
 const Touch* TouchingPairs::find(std::uint64_t aSerial, std::uint64_t bSerial) const {
     const auto old = placeIn(pairs_, aSerial, bSerial);
     if (old != pairs_.end() && keyed(*old, aSerial, bSerial)) return old->gone ? nullptr : &*old;
-    const auto fresh = placeIn(fresh_, aSerial, bSerial);
-    if (fresh != fresh_.end() && keyed(*fresh, aSerial, bSerial)) return &*fresh;
-    return nullptr;
+    const auto fresh = searchIn(fresh_, aSerial, bSerial);
+    return fresh != fresh_.end() ? &*fresh : nullptr;
 }
 
 bool TouchingPairs::end(std::uint64_t aSerial, std::uint64_t bSerial) {
@@ -57,9 +62,11 @@ bool TouchingPairs::end(std::uint64_t aSerial, std::uint64_t bSerial) {
         ++gone_;
         return true;
     }
-    const auto fresh = placeIn(fresh_, aSerial, bSerial);
-    if (fresh == fresh_.end() || !keyed(*fresh, aSerial, bSerial)) return false;
-    fresh_.erase(fresh);
+    const auto fresh = searchIn(fresh_, aSerial, bSerial);
+    if (fresh == fresh_.end()) return false;
+    // Order among the fresh does not matter until the walk sorts them.
+    *fresh = fresh_.back();
+    fresh_.pop_back();
     return true;
 }
 
@@ -67,6 +74,7 @@ void TouchingPairs::settle() {
     if (fresh_.empty()) {
         if (gone_ > 0) std::erase_if(pairs_, [](const Touch& t) { return t.gone; });
     } else {
+        std::sort(fresh_.begin(), fresh_.end(), ordered);
         merged_.clear();
         auto old = pairs_.begin();
         for (const Touch& f : fresh_) {

@@ -1,9 +1,9 @@
 // The pairs of shapes that touch, by the serials of the two (older first),
 // walked in that order every step. A flat sorted list: a crowd keeps over a
 // thousand pairs and walks them all each step, while about a hundred begin or
-// end. Pairs that begin go to a short sorted list of their own and pairs that
-// end are only marked, so neither shifts the long list; the walk merges both
-// in first.
+// end. Pairs that begin go to a short list of their own, searched in turn,
+// and pairs that end are only marked, so neither shifts the long list; the
+// walk sorts the new ones in first.
 #pragma once
 
 #include <cstddef>
@@ -55,6 +55,7 @@ class TouchingPairs {
 
     std::vector<Touch> pairs_;
     std::size_t gone_ = 0;
+    // Begun since the last walk, in no order.
     std::vector<Touch> fresh_;
     // Where settle() builds the merged list; kept for its memory.
     std::vector<Touch> merged_;
