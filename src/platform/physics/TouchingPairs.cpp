@@ -44,6 +44,7 @@ void TouchingPairs::begin(const Touch& touch) {
         *fresh = touch;
     } else {
         fresh_.push_back(touch);
+        if (fresh_.size() >= kMostFresh) settle();
     }
 }
 

@@ -50,6 +50,12 @@ class TouchingPairs {
     std::size_t size() const { return pairs_.size() - gone_ + fresh_.size(); }
 
   private:
+    // The fresh are searched one by one, so a burst of new pairs (a crowd
+    // spawned at once, thousands) is merged in every so many: a scan of this
+    // many costs about a search of the long list, and a merge, one pass over
+    // it, then comes to a few entries per new pair.
+    static constexpr std::size_t kMostFresh = 32;
+
     // Merges the fresh pairs in and drops the ended ones.
     void settle();
 

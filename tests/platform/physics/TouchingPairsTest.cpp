@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -64,6 +65,43 @@ TEST(TouchingPairs, MatchesAnOrderedMapThroughRandomBeginsAndEnds) {
             EXPECT_EQ(found->sinceStep, it->second) << step;
         }
     }
+}
+
+// A crowd spawned at once begins a thousand pairs before the next walk, some
+// ending again and some beginning twice on the way.
+TEST(TouchingPairs, ABurstOfNewPairsWalksInOrder) {
+    std::mt19937 random(5);
+    std::vector<Key> keys;
+    for (std::uint64_t a = 1; a <= 40; ++a) {
+        for (std::uint64_t b = a + 1; b <= a + 25; ++b) keys.emplace_back(a, b);
+    }
+    std::shuffle(keys.begin(), keys.end(), random);
+    TouchingPairs pairs;
+    std::map<Key, std::uint64_t> model;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        pairs.begin(touch(keys[i], i));
+        model[keys[i]] = i;
+        if (i % 3 == 2) {
+            const Key& back = keys[i - 1];
+            EXPECT_TRUE(pairs.end(back.first, back.second));
+            model.erase(back);
+        }
+        if (i % 7 == 6) {
+            pairs.begin(touch(keys[i - 6], i));
+            model[keys[i - 6]] = i;
+        }
+    }
+    EXPECT_EQ(pairs.size(), model.size());
+    std::vector<Key> expected;
+    std::vector<std::uint64_t> since;
+    for (const auto& [key, step] : model) {
+        expected.push_back(key);
+        since.push_back(step);
+    }
+    std::vector<std::uint64_t> walkedSince;
+    pairs.walk([&](const Touch& t) { walkedSince.push_back(t.sinceStep); });
+    EXPECT_EQ(walked(pairs), expected);
+    EXPECT_EQ(walkedSince, since);
 }
 
 // Each case starts from a walked list holding (1, 2) and (3, 4) since step 0.
