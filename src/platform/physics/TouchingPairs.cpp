@@ -44,7 +44,8 @@ void TouchingPairs::begin(const Touch& touch) {
         *fresh = touch;
     } else {
         fresh_.push_back(touch);
-        if (fresh_.size() >= kMostFresh) settle();
+        const std::size_t f = fresh_.size();
+        if (f >= kFewestToMerge && f * f >= 2 * pairs_.size()) settle();
     }
 }
 

@@ -51,10 +51,12 @@ class TouchingPairs {
 
   private:
     // The fresh are searched one by one, so a burst of new pairs (a crowd
-    // spawned at once, thousands) is merged in every so many: a scan of this
-    // many costs about a search of the long list, and a merge, one pass over
-    // it, then comes to a few entries per new pair.
-    static constexpr std::size_t kMostFresh = 32;
+    // spawned at once, thousands) is merged in on the way. A merge copies the
+    // long list once, so it waits until the fresh number about the square
+    // root of twice the long list: then the scans and the merges cost about
+    // the same per new pair, each a few dozen entries for a crowd's pairs.
+    // Never for fewer than this many: short lists merge at the walk.
+    static constexpr std::size_t kFewestToMerge = 32;
 
     // Merges the fresh pairs in and drops the ended ones.
     void settle();
