@@ -220,8 +220,52 @@ void PhysicsWorld::deliverStays() {
         if (touch.sinceStep >= stepCount_) return;
         const Vec2 mid =
             (toVec(touch.a->body_->GetPosition()) + toVec(touch.b->body_->GetPosition())) * 0.5f;
-        notifyPair(*touch.a, *touch.b, touch.trigger, Call::Stay, mid, {});
+        constexpr Vec2 kNoNormal;
+        // A shape that is already gone (its object is being destroyed) hears nothing.
+        if (touch.a->fixture_) notifyStay(*touch.a, *touch.b, touch.trigger, mid, kNoNormal);
+        if (touch.b->fixture_) notifyStay(*touch.b, *touch.a, touch.trigger, mid, -kNoNormal);
     });
+}
+
+void PhysicsWorld::notifyStay(Shape& own, Shape& other, bool trigger, Vec2 point, Vec2 normal) {
+    GameObject& object = own.gameObject();
+    GameObject* bodyObject = own.rigidbody_ ? &own.rigidbody_->gameObject() : nullptr;
+    if (bodyObject == &object) bodyObject = nullptr;
+    // The next behaviour from `from` on that would be told, or the list's size.
+    // By index and asked anew each time: a handler may add components or
+    // wake others.
+    const auto nextHearer = [trigger](const GameObject& target, std::size_t from) {
+        const auto& behaviours = target.behaviours();
+        while (from < behaviours.size()) {
+            const Behaviour* b = behaviours[from];
+            if (b->hearsStay(trigger) && b->enabled && b->started()) break;
+            ++from;
+        }
+        return from;
+    };
+    // Most behaviours have no stay call: the contact is only made for one that does.
+    std::size_t first = nextHearer(object, 0);
+    GameObject* target = &object;
+    if (first == object.behaviours().size()) {
+        if (!bodyObject) return;
+        first = nextHearer(*bodyObject, 0);
+        if (first == bodyObject->behaviours().size()) return;
+        target = bodyObject;
+        bodyObject = nullptr;
+    }
+    Vec2 relative;
+    if (other.body_ && own.body_) {
+        relative = toVec(other.body_->GetLinearVelocity()) - toVec(own.body_->GetLinearVelocity());
+    }
+    const Contact contact{other.gameObject(), other, own, point, normal, relative};
+    const auto tell = [&](GameObject& told, std::size_t from) {
+        for (std::size_t i = from; i < told.behaviours().size(); i = nextHearer(told, i + 1)) {
+            Behaviour* b = told.behaviours()[i];
+            trigger ? b->onTriggerStay(contact) : b->onCollisionStay(contact);
+        }
+    };
+    tell(*target, first);
+    if (bodyObject) tell(*bodyObject, nextHearer(*bodyObject, 0));
 }
 
 void PhysicsWorld::notifyPair(Shape& a, Shape& b, bool trigger, Call call, Vec2 point,
@@ -253,11 +297,6 @@ void PhysicsWorld::notify(Shape& own, Shape& other, bool trigger, Call call, Vec
             switch (call) {
                 case Call::Enter:
                     trigger ? b->onTriggerEnter(contact) : b->onCollisionEnter(contact);
-                    break;
-                case Call::Stay:
-                    // One without a stay call of its own would do nothing.
-                    if (!b->hearsStay(trigger)) break;
-                    trigger ? b->onTriggerStay(contact) : b->onCollisionStay(contact);
                     break;
                 case Call::Exit:
                     trigger ? b->onTriggerExit(contact) : b->onCollisionExit(contact);

@@ -80,7 +80,8 @@ class PhysicsWorld : public ScenePart {
         Vec2 point;
         Vec2 normal;  // from a toward b
     };
-    enum class Call { Enter, Stay, Exit };
+    // Stays have a call of their own, notifyStay.
+    enum class Call { Enter, Exit };
 
     void addShape(Shape& shape);
     void removeShape(Shape& shape);
@@ -92,6 +93,8 @@ class PhysicsWorld : public ScenePart {
     void deliver(const Event& event);
     void notifyPair(Shape& a, Shape& b, bool trigger, Call call, Vec2 point, Vec2 normal);
     void notify(Shape& own, Shape& other, bool trigger, Call call, Vec2 point, Vec2 normal);
+    // notify for a stay, told only to the behaviours with a stay call of their own.
+    void notifyStay(Shape& own, Shape& other, bool trigger, Vec2 point, Vec2 normal);
     void queue(const Event& event) { pending_.push_back(event); }
     std::uint64_t nextSerial() { return ++serials_; }
 

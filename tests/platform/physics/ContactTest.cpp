@@ -261,10 +261,16 @@ class EnterCounter : public Behaviour {
 
 // A crate resting on a ledge: its stays reach a stay handler wherever it sits
 // (beside behaviours without one, on the object carrying the body of a
-// child's shape, or added while the two already touch), and only while it is
-// enabled.
+// child's shape, on both of those, or added while the two already touch), and
+// only while it is enabled.
 TEST(Contacts, StaysReachEveryStayHandlerThatCanHearThem) {
-    enum class Where { BesideOthers, OnTheBodyOfAChildShape, AddedWhileTouching, Disabled };
+    enum class Where {
+        BesideOthers,
+        OnTheBodyOfAChildShape,
+        OnTheChildAndItsBody,
+        AddedWhileTouching,
+        Disabled
+    };
     struct Case {
         const char* name;
         Where where;
@@ -273,6 +279,7 @@ TEST(Contacts, StaysReachEveryStayHandlerThatCanHearThem) {
     for (const Case& c :
          {Case{"beside others", Where::BesideOthers, true},
           Case{"on the body of a child's shape", Where::OnTheBodyOfAChildShape, true},
+          Case{"on the child and its body", Where::OnTheChildAndItsBody, true},
           Case{"added while touching", Where::AddedWhileTouching, true},
           Case{"disabled", Where::Disabled, false}}) {
         TestWorld world;
@@ -283,10 +290,14 @@ TEST(Contacts, StaysReachEveryStayHandlerThatCanHearThem) {
         crate.transform().setPosition(Vec2{0.0f, 0.6f});
         crate.addComponent<Rigidbody>();
         GameObject* shapeOwner = &crate;
-        if (c.where == Where::OnTheBodyOfAChildShape) {
+        StayCounter* hullCounter = nullptr;
+        if (c.where == Where::OnTheBodyOfAChildShape || c.where == Where::OnTheChildAndItsBody) {
             shapeOwner = &world.scene().createObject("Hull");
             shapeOwner->setParent(&crate);
             shapeOwner->addComponent<EnterCounter>();
+            if (c.where == Where::OnTheChildAndItsBody) {
+                hullCounter = &shapeOwner->addComponent<StayCounter>();
+            }
         }
         shapeOwner->addComponent<Shape>(ShapeDef::box({1.0f, 1.0f}), false);
         auto& enters = crate.addComponent<EnterCounter>();
@@ -302,5 +313,8 @@ TEST(Contacts, StaysReachEveryStayHandlerThatCanHearThem) {
         }
         EXPECT_EQ(enters.enters, 1) << c.name;
         EXPECT_EQ(counter->stays > 10, c.hears) << c.name << " " << counter->stays;
+        if (hullCounter) {
+            EXPECT_EQ(hullCounter->stays, counter->stays) << c.name;
+        }
     }
 }
