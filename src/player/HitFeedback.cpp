@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <utility>
 
 #include "platform/core/Description.h"
 #include "platform/core/GameObject.h"
@@ -27,14 +26,12 @@ constexpr float kVerticalPace = 0.77f;
 
 }  // namespace
 
-std::vector<float> HitFeedback::healths() const {
-    std::vector<float> now;
-    now.reserve(players.size());
+void HitFeedback::readHealths(std::vector<float>& into) const {
+    into.clear();
     for (const auto& player : players) {
         const auto* view = player ? player->getComponent<scoring::PlayerView>() : nullptr;
-        now.push_back(view ? view->currentHealth() : 0.0f);
+        into.push_back(view ? view->currentHealth() : 0.0f);
     }
-    return now;
 }
 
 void HitFeedback::hit(float damage) {
@@ -54,7 +51,8 @@ float HitFeedback::flashStrength() const {
 }
 
 void HitFeedback::lateUpdate() {
-    std::vector<float> now = healths();
+    readHealths(healths_);
+    const std::vector<float>& now = healths_;
     // Health only comes back with a continue, which is no hit; the first
     // frame has nothing to compare with. A plane whose run is already over
     // (below 0) still takes hits, but they no longer shake its game-over screen.
@@ -63,7 +61,7 @@ void HitFeedback::lateUpdate() {
             if (lastHealths_[i] >= 0.0f && now[i] < lastHealths_[i]) hit(lastHealths_[i] - now[i]);
         }
     }
-    lastHealths_ = std::move(now);
+    lastHealths_.swap(healths_);
 
     const float shake = shakeStrength() * shakeReach;
     const float turn = 2.0f * std::numbers::pi_v<float> * shakeSwings * clock_;

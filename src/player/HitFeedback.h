@@ -51,10 +51,14 @@ class HitFeedback : public platform::Behaviour {
     void describe(platform::Description& out) const override;
 
   private:
-    // The health of each of `players`; 0 for one without a PlayerView.
-    std::vector<float> healths() const;
+    // Fills `into` with the health of each of `players`; 0 for one without a
+    // PlayerView.
+    void readHealths(std::vector<float>& into) const;
 
     std::vector<float> lastHealths_;
+    // This frame's healths; kept with lastHealths_ so neither is made anew
+    // every frame.
+    std::vector<float> healths_;
     float strength_ = 0.0f;
     float shakeAge_ = 0.0f;
     float flashAge_ = 0.0f;

@@ -38,8 +38,10 @@ void backgroundcontroller::start() {
 
 // After every update, so the tiles surround the plane where it ended the frame.
 void backgroundcontroller::lateUpdate() {
-    if (!player) return;
-    const platform::Vec2 p = player->position();
+    // One look through the Ref: each asks whether the plane still lives.
+    const platform::Rigidbody* body = player.get();
+    if (!body) return;
+    const platform::Vec2 p = body->position();
     // A zero cell size would divide by zero: such a tile stays on the plane's cell.
     const float n = offsets.x != 0.0f ? cellOf(p.x / offsets.x, cellX_) : 0.0f;
     const float m = offsets.y != 0.0f ? cellOf(p.y / offsets.y, cellY_) : 0.0f;

@@ -29,15 +29,20 @@ class Behaviour : public Component {
     // After every update() of the frame; for things that follow others (the camera).
     virtual void lateUpdate() { ownLateUpdate_ = false; }
     virtual void onTriggerEnter(const Contact&) {}
-    virtual void onTriggerStay(const Contact&) {}
+    // The base stay calls tell the physics world, as update() tells the scene:
+    // a class without its own is not called for every touching pair every
+    // step from then on. An override must not call them.
+    virtual void onTriggerStay(const Contact&) { ownTriggerStay_ = false; }
     virtual void onTriggerExit(const Contact&) {}
     virtual void onCollisionEnter(const Contact&) {}
-    virtual void onCollisionStay(const Contact&) {}
+    virtual void onCollisionStay(const Contact&) { ownCollisionStay_ = false; }
     virtual void onCollisionExit(const Contact&) {}
     // The object is being destroyed (end of frame); others may still be alive.
     virtual void onDestroy() {}
 
     bool started() const { return started_; }
+    // False once the base stay call of that kind (trigger or solid) ran.
+    bool hearsStay(bool trigger) const { return trigger ? ownTriggerStay_ : ownCollisionStay_; }
 
   protected:
     // The clocks, the saved preferences and the game's random generator of
@@ -56,6 +61,8 @@ class Behaviour : public Component {
     // Cleared by the base update()/lateUpdate(): the class has none of its own.
     bool ownUpdate_ = true;
     bool ownLateUpdate_ = true;
+    bool ownTriggerStay_ = true;
+    bool ownCollisionStay_ = true;
 };
 
 }  // namespace platform

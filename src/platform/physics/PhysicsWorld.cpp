@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -107,9 +108,7 @@ void PhysicsWorld::deliverPending() {
     deliverQueue();
     // Pairs whose shape lost its fixture without an end report (it never
     // touched as far as Box2D knew) must not outlive the shape.
-    std::erase_if(touching_, [](const auto& entry) {
-        return !entry.second.a->fixture_ || !entry.second.b->fixture_;
-    });
+    touching_.dropIf([](const Touch& t) { return !t.a->fixture_ || !t.b->fixture_; });
 }
 
 void PhysicsWorld::addShape(Shape& shape) {
@@ -201,29 +200,72 @@ void PhysicsWorld::deliver(const Event& event) {
         std::swap(a, b);
         normal = -normal;
     }
-    const auto key = std::make_pair(a->serial_, b->serial_);
     if (event.begin) {
         const bool trigger = a->sensor_ || b->sensor_;
-        touching_[key] = Touch{a, b, trigger, stepCount_};
+        touching_.begin({a->serial_, b->serial_, a, b, trigger, stepCount_});
         notifyPair(*a, *b, trigger, Call::Enter, event.point, normal);
         return;
     }
-    const auto it = touching_.find(key);
-    if (it == touching_.end()) return;
-    const bool trigger = it->second.trigger;
-    touching_.erase(it);
+    const Touch* touch = touching_.find(a->serial_, b->serial_);
+    if (!touch) return;
+    const bool trigger = touch->trigger;
+    touching_.end(a->serial_, b->serial_);
     notifyPair(*a, *b, trigger, Call::Exit, event.point, normal);
 }
 
 void PhysicsWorld::deliverStays() {
     // Handlers can end contacts (hiding objects) but that only queues reports,
-    // so the map does not change under this loop.
-    for (const auto& [key, touch] : touching_) {
-        if (touch.sinceStep >= stepCount_) continue;
+    // so the list does not change under this loop.
+    touching_.walk([this](const Touch& touch) {
+        if (touch.sinceStep >= stepCount_) return;
         const Vec2 mid =
             (toVec(touch.a->body_->GetPosition()) + toVec(touch.b->body_->GetPosition())) * 0.5f;
-        notifyPair(*touch.a, *touch.b, touch.trigger, Call::Stay, mid, {});
+        constexpr Vec2 kNoNormal;
+        // A shape that is already gone (its object is being destroyed) hears nothing.
+        if (touch.a->fixture_) notifyStay(*touch.a, *touch.b, touch.trigger, mid, kNoNormal);
+        if (touch.b->fixture_) notifyStay(*touch.b, *touch.a, touch.trigger, mid, -kNoNormal);
+    });
+}
+
+void PhysicsWorld::notifyStay(Shape& own, Shape& other, bool trigger, Vec2 point, Vec2 normal) {
+    GameObject& object = own.gameObject();
+    GameObject* bodyObject = own.rigidbody_ ? &own.rigidbody_->gameObject() : nullptr;
+    if (bodyObject == &object) bodyObject = nullptr;
+    // The next behaviour from `from` on that would be told, or the list's size.
+    // By index and asked anew each time: a handler may add components or
+    // wake others.
+    const auto nextHearer = [trigger](const GameObject& target, std::size_t from) {
+        const auto& behaviours = target.behaviours();
+        while (from < behaviours.size()) {
+            const Behaviour* b = behaviours[from];
+            if (b->hearsStay(trigger) && b->enabled && b->started()) break;
+            ++from;
+        }
+        return from;
+    };
+    // Most behaviours have no stay call: the contact is only made for one that does.
+    std::size_t first = nextHearer(object, 0);
+    GameObject* target = &object;
+    if (first == object.behaviours().size()) {
+        if (!bodyObject) return;
+        first = nextHearer(*bodyObject, 0);
+        if (first == bodyObject->behaviours().size()) return;
+        target = bodyObject;
+        bodyObject = nullptr;
     }
+    Vec2 relative;
+    if (other.body_ && own.body_) {
+        relative = toVec(other.body_->GetLinearVelocity()) - toVec(own.body_->GetLinearVelocity());
+    }
+    const Contact contact{other.gameObject(), other, own, point, normal, relative};
+    const auto tell = [&](GameObject& told, std::size_t from) {
+        for (std::size_t i = from; i < told.behaviours().size(); i = nextHearer(told, i + 1)) {
+            Behaviour* b = told.behaviours()[i];
+            trigger ? b->onTriggerStay(contact) : b->onCollisionStay(contact);
+        }
+    };
+    tell(*target, first);
+    if (bodyObject) tell(*bodyObject, nextHearer(*bodyObject, 0));
 }
 
 void PhysicsWorld::notifyPair(Shape& a, Shape& b, bool trigger, Call call, Vec2 point,
@@ -255,9 +297,6 @@ void PhysicsWorld::notify(Shape& own, Shape& other, bool trigger, Call call, Vec
             switch (call) {
                 case Call::Enter:
                     trigger ? b->onTriggerEnter(contact) : b->onCollisionEnter(contact);
-                    break;
-                case Call::Stay:
-                    trigger ? b->onTriggerStay(contact) : b->onCollisionStay(contact);
                     break;
                 case Call::Exit:
                     trigger ? b->onTriggerExit(contact) : b->onCollisionExit(contact);

@@ -6,14 +6,13 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/ScenePart.h"
 #include "platform/physics/Box2dHandle.h"
+#include "platform/physics/TouchingPairs.h"
 
 namespace platform {
 
@@ -81,13 +80,8 @@ class PhysicsWorld : public ScenePart {
         Vec2 point;
         Vec2 normal;  // from a toward b
     };
-    struct Touch {
-        Shape* a;
-        Shape* b;
-        bool trigger;
-        std::uint64_t sinceStep;
-    };
-    enum class Call { Enter, Stay, Exit };
+    // Stays have a call of their own, notifyStay.
+    enum class Call { Enter, Exit };
 
     void addShape(Shape& shape);
     void removeShape(Shape& shape);
@@ -99,6 +93,8 @@ class PhysicsWorld : public ScenePart {
     void deliver(const Event& event);
     void notifyPair(Shape& a, Shape& b, bool trigger, Call call, Vec2 point, Vec2 normal);
     void notify(Shape& own, Shape& other, bool trigger, Call call, Vec2 point, Vec2 normal);
+    // notify for a stay, told only to the behaviours with a stay call of their own.
+    void notifyStay(Shape& own, Shape& other, bool trigger, Vec2 point, Vec2 normal);
     void queue(const Event& event) { pending_.push_back(event); }
     std::uint64_t nextSerial() { return ++serials_; }
 
@@ -113,7 +109,7 @@ class PhysicsWorld : public ScenePart {
     bool shapeGaps_ = false;
     std::vector<WheelJoint*> joints_;
     std::vector<Event> pending_;
-    std::map<std::pair<std::uint64_t, std::uint64_t>, Touch> touching_;
+    TouchingPairs touching_;
     std::uint64_t stepCount_ = 0;
     std::uint64_t serials_ = 0;
 };

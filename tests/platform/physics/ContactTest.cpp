@@ -212,3 +212,109 @@ TEST(Contacts, ShapesLeftAfterOthersGoStillFollowTheirObjects) {
         EXPECT_EQ(count(s.calls, "Dart" + n + " triggerEnter Wall" + n), 1) << wall;
     }
 }
+
+// Pairs that began in the opposite order still stay in the order of their
+// shapes' making, every step.
+TEST(Contacts, StaysComeInTheOrderTheShapesWereMade) {
+    Scene2 s;
+    s.wall("Zone", {0.0f, 0.0f}, {40.0f, 4.0f}, true);
+    s.mover("Last", {-24.0f, 0.0f}, {12.0f, 0.0f}, true);
+    s.mover("Next", {-22.0f, 0.0f}, {6.0f, 0.0f}, true);
+    s.mover("First", {0.0f, 0.0f}, {0.0f, 0.0f}, true);
+    s.world.frames(60);
+    const std::vector<std::string> began(s.calls.begin(), s.calls.end());
+    const auto enter = [&](const std::string& name) {
+        return std::find(began.begin(), began.end(), "Zone triggerEnter " + name);
+    };
+    ASSERT_LT(enter("First"), enter("Next"));
+    ASSERT_LT(enter("Next"), enter("Last"));
+
+    s.calls.clear();
+    s.world.frames(30);
+    std::vector<std::string> stays;
+    for (const std::string& call : s.calls) {
+        if (call.rfind("Zone triggerStay ", 0) == 0) stays.push_back(call.substr(17));
+    }
+    ASSERT_GE(stays.size(), 30u);
+    ASSERT_EQ(stays.size() % 3, 0u);
+    for (std::size_t i = 0; i < stays.size(); ++i) {
+        EXPECT_EQ(stays[i], (std::vector<std::string>{"Last", "Next", "First"}[i % 3])) << i;
+    }
+}
+
+namespace {
+// Hears how often a solid contact stays.
+class StayCounter : public Behaviour {
+  public:
+    SKYLULL_COMPONENT(StayCounter)
+    int stays = 0;
+    void onCollisionStay(const Contact&) override { ++stays; }
+};
+// Has contact calls, but not the stay ones.
+class EnterCounter : public Behaviour {
+  public:
+    SKYLULL_COMPONENT(EnterCounter)
+    int enters = 0;
+    void onCollisionEnter(const Contact&) override { ++enters; }
+};
+}  // namespace
+
+// A crate resting on a ledge: its stays reach a stay handler wherever it sits
+// (beside behaviours without one, on the object carrying the body of a
+// child's shape, on both of those, or added while the two already touch), and
+// only while it is enabled.
+TEST(Contacts, StaysReachEveryStayHandlerThatCanHearThem) {
+    enum class Where {
+        BesideOthers,
+        OnTheBodyOfAChildShape,
+        OnTheChildAndItsBody,
+        AddedWhileTouching,
+        Disabled
+    };
+    struct Case {
+        const char* name;
+        Where where;
+        bool hears;
+    };
+    for (const Case& c :
+         {Case{"beside others", Where::BesideOthers, true},
+          Case{"on the body of a child's shape", Where::OnTheBodyOfAChildShape, true},
+          Case{"on the child and its body", Where::OnTheChildAndItsBody, true},
+          Case{"added while touching", Where::AddedWhileTouching, true},
+          Case{"disabled", Where::Disabled, false}}) {
+        TestWorld world;
+        GameObject& ledge = world.scene().createObject("Ledge");
+        ledge.transform().setPosition(Vec2{0.0f, -0.5f});
+        ledge.addComponent<Shape>(ShapeDef::box({10.0f, 1.0f}), false);
+        GameObject& crate = world.scene().createObject("Crate");
+        crate.transform().setPosition(Vec2{0.0f, 0.6f});
+        crate.addComponent<Rigidbody>();
+        GameObject* shapeOwner = &crate;
+        StayCounter* hullCounter = nullptr;
+        if (c.where == Where::OnTheBodyOfAChildShape || c.where == Where::OnTheChildAndItsBody) {
+            shapeOwner = &world.scene().createObject("Hull");
+            shapeOwner->setParent(&crate);
+            shapeOwner->addComponent<EnterCounter>();
+            if (c.where == Where::OnTheChildAndItsBody) {
+                hullCounter = &shapeOwner->addComponent<StayCounter>();
+            }
+        }
+        shapeOwner->addComponent<Shape>(ShapeDef::box({1.0f, 1.0f}), false);
+        auto& enters = crate.addComponent<EnterCounter>();
+        StayCounter* counter = nullptr;
+        if (c.where != Where::AddedWhileTouching) {
+            counter = &crate.addComponent<StayCounter>();
+            counter->enabled = c.where != Where::Disabled;
+        }
+        world.frames(30);
+        if (c.where == Where::AddedWhileTouching) {
+            counter = &crate.addComponent<StayCounter>();
+            world.frames(30);
+        }
+        EXPECT_EQ(enters.enters, 1) << c.name;
+        EXPECT_EQ(counter->stays > 10, c.hears) << c.name << " " << counter->stays;
+        if (hullCounter) {
+            EXPECT_EQ(hullCounter->stays, counter->stays) << c.name;
+        }
+    }
+}
