@@ -108,6 +108,7 @@ GameObject* Scene::findWithTag(std::string_view tag) const {
 
 void Scene::registerBehaviour(Behaviour& behaviour) {
     behaviour.joined_ = behavioursMade_++;
+    behaviour.shown_ = behaviour.gameObject().activeInHierarchy_;
     updating_.push_back(&behaviour);
     lateUpdating_.push_back(&behaviour);
     unstarted_.push_back(&behaviour);
@@ -142,16 +143,11 @@ void Scene::runStarts() {
 }
 
 void Scene::prefetchAhead(const std::vector<Behaviour*>& list, std::size_t i) {
-    // A pass reads each behaviour's flags and then its object's, scattered
-    // over the heap; with a crowd most of a pass is waiting for memory. The
-    // behaviour is fetched well ahead, its object (whose address needs the
-    // behaviour) half as far ahead.
+    // A pass reads each behaviour's flags, scattered over the heap; with a
+    // crowd most of a pass is waiting for memory, so they are fetched well
+    // ahead.
     constexpr std::size_t kBehaviourAhead = 16;
-    constexpr std::size_t kObjectAhead = 8;
-    if (i + kBehaviourAhead < list.size()) __builtin_prefetch(list[i + kBehaviourAhead]);
-    if (i + kObjectAhead < list.size()) {
-        __builtin_prefetch(&list[i + kObjectAhead]->gameObject().activeInHierarchy_);
-    }
+    if (i + kBehaviourAhead < list.size()) __builtin_prefetch(&list[i + kBehaviourAhead]->shown_);
 }
 
 template <void (Behaviour::*Pass)(), bool Behaviour::*Own>
@@ -161,7 +157,7 @@ void Scene::runPass(std::vector<Behaviour*>& list, std::size_t& count, std::size
     for (at = 0; at < count; ++at) {
         prefetchAhead(list, at);
         Behaviour* b = list[at];
-        if (!b->started_ || !b->enabled || !b->gameObject().activeInHierarchy()) continue;
+        if (!b->started_ || !b->enabled || !b->shown_) continue;
         (b->*Pass)();
         if (!(b->*Own)) {
             if (gone_.empty()) firstGone = at;
