@@ -95,6 +95,45 @@ TEST(AudioSource, OneShotAtHalfPitchLastsTwiceAsLongAndFollowsTheVolume) {
     EXPECT_NEAR(energy(world.engine.audio().capture().keptSamples()) / levels[0], 0.25, 0.03);
 }
 
+// A source whose sound has ended has nothing to re-level; its next sound
+// still starts at the volume of then and follows changes made while it plays.
+TEST(AudioSource, ANextSoundFollowsTheVolumeAfterTheSourceFellSilent) {
+    struct Case {
+        const char* what;
+        // Volume set while silent, then once the next sound is a frame old.
+        float whileSilent;
+        float whilePlaying;
+        double levelAtLeast;
+        double levelAtMost;
+    };
+    const Case cases[] = {
+        {"kept", 1.0f, 1.0f, 0.95, 1.05},
+        {"lowered while silent", 0.5f, 0.5f, 0.22, 0.28},
+        {"lowered while playing", 1.0f, 0.5f, 0.24, 0.32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld world;
+        world.engine.audio().listen();
+        auto& source = world.scene().createObject("Plane").addComponent<AudioSource>();
+        world.frames(1);
+        source.playOneShot(tone(440.0, 0.25), 1.0f);
+        world.frames(60);
+        const std::size_t firstEnd = world.engine.audio().capture().keptSamples().size();
+        const double first = energy(world.engine.audio().capture().keptSamples());
+        ASSERT_GT(first, 0.0);
+        source.volume = c.whileSilent;
+        world.frames(1);
+        source.playOneShot(tone(440.0, 0.25), 1.0f);
+        world.frames(1);
+        source.volume = c.whilePlaying;
+        world.frames(60);
+        const double next = energy(world.engine.audio().capture().keptSamples(), firstEnd);
+        EXPECT_GE(next / first, c.levelAtLeast);
+        EXPECT_LE(next / first, c.levelAtMost);
+    }
+}
+
 TEST(AudioSource, DestroyingTheSourceStopsItsSound) {
     TestWorld world;
     world.engine.audio().listen();
