@@ -11,6 +11,17 @@
 namespace platform {
 
 namespace {
+
+// A source rests once this many frames passed since it last started a sound
+// and its sounds have ended: a source that plays again and again (the
+// player's gun) stays in the pass rather than leaving and rejoining it, each
+// rejoin a move of the whole list behind it, while an explosion's bang (0.8 s
+// at most) still rests for most of its 2 s.
+constexpr std::uint64_t kQuietFrames = 30;
+// Past that, whether its sounds ended is asked this often: each ask locks
+// the mixer and looks through its voices.
+constexpr std::uint64_t kSilenceCheckFrames = 8;
+
 std::uint32_t nextGroup() {
     static std::uint32_t counter = 0;
     return ++counter;
@@ -70,6 +81,7 @@ void AudioSource::started(VoiceHandle voice) {
     // mixer's voices sound at once, so past that many some have ended.
     if (voices_.size() >= static_cast<std::size_t>(Mixer::kMaxVoices)) forgetEnded();
     voices_.push_back(voice);
+    lastStart_ = time().frameCount;
     wake();
 }
 
@@ -97,6 +109,8 @@ void AudioSource::lateUpdate() {
     if (volume == appliedVolume_) {
         // Most sources in the world (an explosion's bang) fall silent for
         // good; until one plays again its volume has nothing to reach.
+        const std::uint64_t quiet = time().frameCount - lastStart_;
+        if (quiet < kQuietFrames || quiet % kSilenceCheckFrames != 0) return;
         if (silent()) {
             resting_ = true;
             scene().restFromLateUpdates(*this);

@@ -65,6 +65,8 @@ class AudioSource : public Behaviour {
     std::vector<VoiceHandle> voices_;
     // Out of the frame passes: silent, with its volume applied.
     bool resting_ = false;
+    // The frame it last started a one-shot in.
+    std::uint64_t lastStart_ = 0;
     bool musicPlaying_ = false;
     float appliedVolume_ = -1.0f;
 };
