@@ -79,17 +79,12 @@ void ParticleEmitter::lateUpdate() {
         return;
     }
     const float dt = scene().time().deltaTime;
-    // Moves and ages each particle and keeps it only while it lives, in one
-    // walk: an explosion's burst is most of the particles in a crowd.
-    auto kept = particles_.begin();
     for (Particle& p : particles_) {
         p.age += dt;
-        if (p.age >= p.lifetime) continue;
         p.velocity.y -= gravity * dt;
         p.position += p.velocity * dt;
-        *kept++ = p;
     }
-    particles_.erase(kept, particles_.end());
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
     // The last position only matters to emission by rate.
     if (burstsOnly) return;
 
