@@ -143,11 +143,17 @@ void Scene::runStarts() {
 }
 
 void Scene::prefetchAhead(const std::vector<Behaviour*>& list, std::size_t i) {
-    // A pass reads each behaviour's flags, scattered over the heap; with a
-    // crowd most of a pass is waiting for memory, so they are fetched well
-    // ahead.
+    // A pass reads each behaviour's flags, scattered over the heap, and then
+    // calls it, which reads its class (at its start) and its fields (past its
+    // flags); with a crowd most of a pass is waiting for memory, so the
+    // first two cache lines of each are fetched well ahead.
     constexpr std::size_t kBehaviourAhead = 16;
-    if (i + kBehaviourAhead < list.size()) __builtin_prefetch(&list[i + kBehaviourAhead]->shown_);
+    constexpr std::size_t kCacheLine = 64;
+    if (i + kBehaviourAhead < list.size()) {
+        const char* start = reinterpret_cast<const char*>(list[i + kBehaviourAhead]);
+        __builtin_prefetch(start);
+        __builtin_prefetch(start + kCacheLine);
+    }
 }
 
 template <void (Behaviour::*Pass)(), bool Behaviour::*Own>
