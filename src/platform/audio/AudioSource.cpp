@@ -77,8 +77,9 @@ void AudioSource::playOneShot(const ClipRef& oneShot, float volumeScale) {
 
 void AudioSource::started(VoiceHandle voice) {
     if (!voice.valid()) return;
-    // A source whose volume keeps changing never looks; no more than the
-    // mixer's voices sound at once, so past that many some have ended.
+    // A source whose volume changes every frame never gets to the silence
+    // check; no more than the mixer's voices sound at once, so past that
+    // many handles some have ended.
     if (voices_.size() >= static_cast<std::size_t>(Mixer::kMaxVoices)) forgetEnded();
     voices_.push_back(voice);
     lastStart_ = time().frameCount;
