@@ -134,6 +134,31 @@ TEST(AudioSource, ANextSoundFollowsTheVolumeAfterTheSourceFellSilent) {
     }
 }
 
+// Music started by a source that sat silent long enough to leave the frame
+// passes still follows its later volume changes.
+TEST(AudioSource, MusicFromASourceThatSatSilentFollowsTheVolume) {
+    double heard[2] = {};
+    const float laterVolumes[] = {1.0f, 0.5f};
+    for (int i = 0; i < 2; ++i) {
+        TestWorld world;
+        world.engine.audio().listen();
+        auto& source = world.scene().createObject("Main Camera").addComponent<AudioSource>();
+        world.frames(90);
+        source.clip = tone(220.0, 1.0);
+        source.loop = true;
+        source.play();
+        world.frames(30);
+        source.volume = laterVolumes[i];
+        world.frames(60);
+        // The last half second, well after the change.
+        const auto samples = world.engine.audio().capture().keptSamples();
+        heard[i] = energy(samples, samples.size() - 2 * 24000);
+    }
+    ASSERT_GT(heard[0], 0.0);
+    // Half the amplitude is a quarter of the energy.
+    EXPECT_NEAR(heard[1] / heard[0], 0.25, 0.03);
+}
+
 TEST(AudioSource, DestroyingTheSourceStopsItsSound) {
     TestWorld world;
     world.engine.audio().listen();
