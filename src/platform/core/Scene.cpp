@@ -142,26 +142,24 @@ void Scene::runStarts() {
     settledShowings_ = showings_;
 }
 
-void Scene::prefetchAhead(const std::vector<Behaviour*>& list, std::size_t i) {
-    // A pass reads each behaviour's flags, scattered over the heap, and then
-    // calls it, which reads its class (at its start) and its fields (past its
-    // flags); with a crowd most of a pass is waiting for memory, so the
-    // first two cache lines of each are fetched well ahead.
-    constexpr std::size_t kBehaviourAhead = 16;
-    constexpr std::size_t kCacheLine = 64;
-    if (i + kBehaviourAhead < list.size()) {
-        const char* start = reinterpret_cast<const char*>(list[i + kBehaviourAhead]);
-        __builtin_prefetch(start);
-        __builtin_prefetch(start + kCacheLine);
-    }
-}
-
 template <void (Behaviour::*Pass)(), bool Behaviour::*Own>
 void Scene::runPass(std::vector<Behaviour*>& list, std::size_t& count, std::size_t& at) {
     gone_.clear();
     std::size_t firstGone = 0;
+    // A pass reads each behaviour's flags, scattered over the heap, and then
+    // calls it, which reads its class (at its start) and its fields (past its
+    // flags); with a crowd most of a pass is waiting for memory, so the
+    // first two cache lines of each are fetched well ahead. Written here in
+    // the loop: a function doing nothing but fetch is taken by the compiler
+    // for one without effect, and its calls are dropped.
+    constexpr std::size_t kBehaviourAhead = 16;
+    constexpr std::size_t kCacheLine = 64;
     for (at = 0; at < count; ++at) {
-        prefetchAhead(list, at);
+        if (at + kBehaviourAhead < list.size()) {
+            const char* ahead = reinterpret_cast<const char*>(list[at + kBehaviourAhead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + kCacheLine);
+        }
         Behaviour* b = list[at];
         if (!b->started_ || !b->enabled || !b->shown_) continue;
         (b->*Pass)();
