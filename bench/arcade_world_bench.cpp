@@ -3,7 +3,7 @@
 // body into a bare world, which is stepped as often as the game stepped in that
 // frame, so the ratio of the two medians is the game's cost on top of Box2D. Then crowds: N homing
 // missiles, and separately N enemy planes, kept alive around the player (the ones lost are replaced
-// outside the timed part), in µs per frame and per item, each frame split into
+// outside the timed frames), in µs per frame and per item, each frame split into
 // Box2D's step and the game's own share.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -250,7 +250,7 @@ struct PlaneCrowd {
 };
 
 // Splits the timed frames into the time inside Box2D's step, as the game
-// calls it, and the rest (the game's own work), so one can see which part
+// calls it, and the rest (the game's own work), so one can see which share
 // grows faster than the crowd.
 class FrameSplit {
   public:
