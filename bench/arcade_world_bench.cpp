@@ -3,13 +3,16 @@
 // body into a bare world, which is stepped as often as the game stepped in that
 // frame, so the ratio of the two medians is the game's cost on top of Box2D. Then crowds: N homing
 // missiles, and separately N enemy planes, kept alive around the player (the ones lost are replaced
-// outside the timed part), in µs per frame and per item.
+// outside the timed frames), in µs per frame and per item, each frame split into
+// Box2D's step and the game's own share.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+#include <dlfcn.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -31,6 +34,9 @@ namespace {
 using namespace platform;
 
 constexpr double kFrame = 1.0 / 60.0;
+
+// All the time spent inside b2World::Step so far (see its stand-in below).
+std::chrono::steady_clock::duration box2dStepTime{};
 // The spawners' own timers are pushed this far out when a crowd is kept by
 // hand.
 constexpr float kNever = 1e9f;
@@ -243,6 +249,32 @@ struct PlaneCrowd {
     }
 };
 
+// Splits the timed frames into the time inside Box2D's step, as the game
+// calls it, and the rest (the game's own work), so one can see which share
+// grows faster than the crowd.
+class FrameSplit {
+  public:
+    void add(std::chrono::steady_clock::duration frame, std::chrono::steady_clock::duration step) {
+        frameUs_ += std::chrono::duration<double, std::micro>(frame).count();
+        stepUs_ += std::chrono::duration<double, std::micro>(step).count();
+    }
+
+    // Per frame, and per frame and item, in µs.
+    void report(benchmark::State& state, int crowd) const {
+        const auto perFrame = benchmark::Counter::kAvgIterations;
+        const double items = static_cast<double>(crowd);
+        const double gameUs = frameUs_ - stepUs_;
+        state.counters["step_us"] = benchmark::Counter(stepUs_, perFrame);
+        state.counters["game_us"] = benchmark::Counter(gameUs, perFrame);
+        state.counters["step_us_item"] = benchmark::Counter(stepUs_ / items, perFrame);
+        state.counters["game_us_item"] = benchmark::Counter(gameUs / items, perFrame);
+    }
+
+  private:
+    double frameUs_ = 0.0;
+    double stepUs_ = 0.0;
+};
+
 // Keeps `crowd` things of kind Flier alive from spawner Spawner, the other
 // spawner silenced, and measures whole logic frames.
 template <typename Spawner, typename Flier, typename Silenced, typename Crowd>
@@ -275,12 +307,17 @@ void crowdFrames(benchmark::State& state) {
         topUp();
         run.step();
     }
+    FrameSplit split;
     for (auto _ : state) {
         state.PauseTiming();
         topUp();
         state.ResumeTiming();
+        const auto stepBefore = box2dStepTime;
+        const auto start = std::chrono::steady_clock::now();
         run.step();
+        split.add(std::chrono::steady_clock::now() - start, box2dStepTime - stepBefore);
     }
+    split.report(state, crowd);
     state.counters["objects"] = static_cast<double>(run.engine.scene().objects().size());
     state.counters["touching"] = static_cast<double>(run.engine.physics().touchingPairs());
     state.counters["per_item"] = benchmark::Counter(
@@ -312,6 +349,22 @@ BENCHMARK(BM_EnemyPlanesAlive)
     ->Iterations(kCrowdTimedFrames);
 
 }  // namespace
+
+// Stands in front of Box2D's own b2World::Step: the game is linked into this
+// program and Box2D is a shared library, so every step the game (or a copy
+// above) takes lands here, and the real one is the next of that name in the
+// load order. Costs two clock readings a step.
+void b2World::Step(float timeStep, int32 velocityIterations, int32 positionIterations) {
+    using Step = void (*)(b2World*, float, int32, int32);
+    static const auto real = reinterpret_cast<Step>(dlsym(RTLD_NEXT, "_ZN7b2World4StepEfii"));
+    if (real == nullptr) {
+        std::cerr << "Box2D's b2World::Step was not found\n";
+        std::abort();
+    }
+    const auto start = std::chrono::steady_clock::now();
+    real(this, timeStep, velocityIterations, positionIterations);
+    box2dStepTime += std::chrono::steady_clock::now() - start;
+}
 
 int main(int argc, char** argv) {
     bench_support::MedianReporter reporter;

@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/Mixer.h"
 #include "platform/core/Behaviour.h"
 
 namespace platform {
@@ -48,8 +50,23 @@ class AudioSource : public Behaviour {
   private:
     // The pan for a one-shot starting now.
     float pan() const;
+    // Keeps `voice` among those a volume change reaches, and wakes the source.
+    void started(VoiceHandle voice);
+    // Puts a resting source back in the frame passes; nothing for one that
+    // never left.
+    void wake();
+    void forgetEnded();
+    // True once none of its one-shots sounds any more (forgetting those that
+    // ended) and no music plays: a volume change would then reach nothing.
+    bool silent();
 
     std::uint32_t group_ = 0;
+    // One-shots started and not yet seen ended; at most the mixer's voices.
+    std::vector<VoiceHandle> voices_;
+    // Out of the frame passes: silent, with its volume applied.
+    bool resting_ = false;
+    // The frame it last started a one-shot in.
+    std::uint64_t lastStart_ = 0;
     bool musicPlaying_ = false;
     float appliedVolume_ = -1.0f;
 };

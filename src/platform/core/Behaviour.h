@@ -56,8 +56,12 @@ class Behaviour : public Component {
     void stopAllSequences();
 
   private:
+    friend class GameObject;
     friend class Scene;
     bool started_ = false;
+    // Its object's activeInHierarchy, kept here by the object so the scene's
+    // passes read the behaviour alone and not its object too.
+    bool shown_ = true;
     // Cleared by the base update()/lateUpdate(): the class has none of its own.
     bool ownUpdate_ = true;
     bool ownLateUpdate_ = true;

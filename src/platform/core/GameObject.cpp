@@ -16,6 +16,7 @@ void GameObject::refreshHierarchy() {
     const bool wasShown = activeInHierarchy_;
     activeInHierarchy_ = active_ && (parent_ == nullptr || parent_->activeInHierarchy_);
     if (activeInHierarchy_ && !wasShown) ++scene_.showings_;
+    for (Behaviour* b : behaviours_) b->shown_ = activeInHierarchy_;
     for (GameObject* c : children_) c->refreshHierarchy();
 }
 

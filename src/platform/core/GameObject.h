@@ -116,8 +116,8 @@ class GameObject : public Trackable {
     Scene& scene_;
     Transform transform_;
     bool active_ = true;
-    // active_ of this object and every parent, kept up to date so the
-    // per-frame passes over every behaviour read one flag.
+    // active_ of this object and every parent, kept up to date (here and in
+    // each of its behaviours) so the per-frame passes read one flag.
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     // The place of the object among those the scene made: the order of its list.

@@ -108,6 +108,7 @@ GameObject* Scene::findWithTag(std::string_view tag) const {
 
 void Scene::registerBehaviour(Behaviour& behaviour) {
     behaviour.joined_ = behavioursMade_++;
+    behaviour.shown_ = behaviour.gameObject().activeInHierarchy_;
     updating_.push_back(&behaviour);
     lateUpdating_.push_back(&behaviour);
     unstarted_.push_back(&behaviour);
@@ -141,27 +142,26 @@ void Scene::runStarts() {
     settledShowings_ = showings_;
 }
 
-void Scene::prefetchAhead(const std::vector<Behaviour*>& list, std::size_t i) {
-    // A pass reads each behaviour's flags and then its object's, scattered
-    // over the heap; with a crowd most of a pass is waiting for memory. The
-    // behaviour is fetched well ahead, its object (whose address needs the
-    // behaviour) half as far ahead.
-    constexpr std::size_t kBehaviourAhead = 16;
-    constexpr std::size_t kObjectAhead = 8;
-    if (i + kBehaviourAhead < list.size()) __builtin_prefetch(list[i + kBehaviourAhead]);
-    if (i + kObjectAhead < list.size()) {
-        __builtin_prefetch(&list[i + kObjectAhead]->gameObject().activeInHierarchy_);
-    }
-}
-
 template <void (Behaviour::*Pass)(), bool Behaviour::*Own>
 void Scene::runPass(std::vector<Behaviour*>& list, std::size_t& count, std::size_t& at) {
     gone_.clear();
     std::size_t firstGone = 0;
+    // A pass reads each behaviour's flags, scattered over the heap, and then
+    // calls it, which reads its class (at its start) and its fields (past its
+    // flags); with a crowd most of a pass is waiting for memory, so the
+    // first two cache lines of each are fetched well ahead. Written here in
+    // the loop: a function doing nothing but fetch is taken by the compiler
+    // for one without effect, and its calls are dropped.
+    constexpr std::size_t kBehaviourAhead = 16;
+    constexpr std::size_t kCacheLine = 64;
     for (at = 0; at < count; ++at) {
-        prefetchAhead(list, at);
+        if (at + kBehaviourAhead < list.size()) {
+            const char* ahead = reinterpret_cast<const char*>(list[at + kBehaviourAhead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + kCacheLine);
+        }
         Behaviour* b = list[at];
-        if (!b->started_ || !b->enabled || !b->gameObject().activeInHierarchy()) continue;
+        if (!b->started_ || !b->enabled || !b->shown_) continue;
         (b->*Pass)();
         if (!(b->*Own)) {
             if (gone_.empty()) firstGone = at;

@@ -105,8 +105,6 @@ class Scene {
     // behaviour that rejoins the list mid-pass can move them.
     template <void (Behaviour::*Pass)(), bool Behaviour::*Own>
     void runPass(std::vector<Behaviour*>& list, std::size_t& count, std::size_t& at);
-    // Asks for the memory a pass reads a few behaviours past `i` of `list`.
-    static void prefetchAhead(const std::vector<Behaviour*>& list, std::size_t i);
     void markTree(GameObject& object);
 
     // A destruction asked for later: the object, and the game time it is due.

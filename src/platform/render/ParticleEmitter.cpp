@@ -61,7 +61,15 @@ void ParticleEmitter::burst(int count) {
     if (!checkSettings()) return;
     const Vec2 here = gameObject().transform().position().xy();
     const float aim = gameObject().transform().rotation() + direction;
-    for (int i = std::min(count, room()); i > 0; --i) emit(here, 0.0f, aim);
+    const int made = std::min(count, room());
+    // At most one allocation for the whole burst rather than one per
+    // doubling, still growing by at least double for an emitter that bursts
+    // again and again.
+    const std::size_t needed = particles_.size() + static_cast<std::size_t>(made);
+    if (needed > particles_.capacity()) {
+        particles_.reserve(std::max(needed, 2 * particles_.capacity()));
+    }
+    for (int i = made; i > 0; --i) emit(here, 0.0f, aim);
     if (!particles_.empty()) scene().rejoinLateUpdates(*this);
 }
 

@@ -95,6 +95,70 @@ TEST(AudioSource, OneShotAtHalfPitchLastsTwiceAsLongAndFollowsTheVolume) {
     EXPECT_NEAR(energy(world.engine.audio().capture().keptSamples()) / levels[0], 0.25, 0.03);
 }
 
+// A source whose sound has ended has nothing to re-level; its next sound
+// still starts at the volume of then and follows changes made while it plays.
+TEST(AudioSource, ANextSoundFollowsTheVolumeAfterTheSourceFellSilent) {
+    struct Case {
+        const char* what;
+        // Volume set while silent, then once the next sound is a frame old.
+        float whileSilent;
+        float whilePlaying;
+        double levelAtLeast;
+        double levelAtMost;
+    };
+    const Case cases[] = {
+        {"kept", 1.0f, 1.0f, 0.95, 1.05},
+        {"lowered while silent", 0.5f, 0.5f, 0.22, 0.28},
+        {"lowered while playing", 1.0f, 0.5f, 0.24, 0.32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld world;
+        world.engine.audio().listen();
+        auto& source = world.scene().createObject("Plane").addComponent<AudioSource>();
+        world.frames(1);
+        source.playOneShot(tone(440.0, 0.25), 1.0f);
+        world.frames(60);
+        const std::size_t firstEnd = world.engine.audio().capture().keptSamples().size();
+        const double first = energy(world.engine.audio().capture().keptSamples());
+        ASSERT_GT(first, 0.0);
+        source.volume = c.whileSilent;
+        world.frames(1);
+        source.playOneShot(tone(440.0, 0.25), 1.0f);
+        world.frames(1);
+        source.volume = c.whilePlaying;
+        world.frames(60);
+        const double next = energy(world.engine.audio().capture().keptSamples(), firstEnd);
+        EXPECT_GE(next / first, c.levelAtLeast);
+        EXPECT_LE(next / first, c.levelAtMost);
+    }
+}
+
+// Music started by a source that sat silent long enough to leave the frame
+// passes still follows its later volume changes.
+TEST(AudioSource, MusicFromASourceThatSatSilentFollowsTheVolume) {
+    double heard[2] = {};
+    const float laterVolumes[] = {1.0f, 0.5f};
+    for (int i = 0; i < 2; ++i) {
+        TestWorld world;
+        world.engine.audio().listen();
+        auto& source = world.scene().createObject("Main Camera").addComponent<AudioSource>();
+        world.frames(90);
+        source.clip = tone(220.0, 1.0);
+        source.loop = true;
+        source.play();
+        world.frames(30);
+        source.volume = laterVolumes[i];
+        world.frames(60);
+        // The last half second, well after the change.
+        const auto samples = world.engine.audio().capture().keptSamples();
+        heard[i] = energy(samples, samples.size() - 2 * 24000);
+    }
+    ASSERT_GT(heard[0], 0.0);
+    // Half the amplitude is a quarter of the energy.
+    EXPECT_NEAR(heard[1] / heard[0], 0.25, 0.03);
+}
+
 TEST(AudioSource, DestroyingTheSourceStopsItsSound) {
     TestWorld world;
     world.engine.audio().listen();

@@ -299,6 +299,57 @@ TEST(ObjectModel, ShownInHierarchyFollowsEveryParentThroughMovesAndFlags) {
     EXPECT_EQ(shown(), "11110") << "moved back to the scene root";
 }
 
+// A started behaviour is left out of both passes while its object is hidden,
+// itself or through any parent or by a move under a hidden object, and runs
+// again once it is shown.
+TEST(ObjectModel, StartedBehavioursRunOnlyWhileShownInTheHierarchy) {
+    struct Step {
+        const char* what;
+        std::function<void(GameObject& root, GameObject& leaf, GameObject& loner)> change;
+        bool runs;
+    };
+    const std::vector<Step> steps = {
+        {"root hidden", [](GameObject& root, GameObject&, GameObject&) { root.setActive(false); },
+         false},
+        {"root shown", [](GameObject& root, GameObject&, GameObject&) { root.setActive(true); },
+         true},
+        {"moved under a hidden object",
+         [](GameObject&, GameObject& leaf, GameObject& loner) { leaf.setParent(&loner); }, false},
+        {"hidden parent shown",
+         [](GameObject&, GameObject&, GameObject& loner) { loner.setActive(true); }, true},
+        {"hidden itself", [](GameObject&, GameObject& leaf, GameObject&) { leaf.setActive(false); },
+         false},
+        {"hidden parent moved to the root while hidden itself",
+         [](GameObject&, GameObject&, GameObject& loner) {
+             loner.setActive(false);
+             loner.setParent(nullptr);
+         },
+         false},
+        {"shown itself under the hidden parent",
+         [](GameObject&, GameObject& leaf, GameObject&) { leaf.setActive(true); }, false},
+        {"moved to the scene root",
+         [](GameObject&, GameObject& leaf, GameObject&) { leaf.setParent(nullptr); }, true},
+    };
+    std::vector<std::string> log;
+    TestWorld world;
+    Scene& scene = world.scene();
+    GameObject& root = scene.createObject("Root");
+    GameObject& branch = scene.createObject("Branch", &root);
+    GameObject& leaf = scene.createObject("Leaf", &branch);
+    GameObject& loner = scene.createObject("Loner");
+    loner.setActive(false);
+    leaf.addComponent<Both>().log = &log;
+    world.frames(1);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        log.clear();
+        step.change(root, leaf, loner);
+        world.frames(1);
+        const std::vector<std::string> ran = {"Leaf update", "Leaf late"};
+        EXPECT_EQ(log, step.runs ? ran : std::vector<std::string>{});
+    }
+}
+
 TEST(ObjectModel, HiddenObjectsAreNotUpdatedAndStartWhenFirstShown) {
     std::vector<std::string> log;
     TestWorld world;
