@@ -35,7 +35,10 @@ using namespace platform;
 
 constexpr double kFrame = 1.0 / 60.0;
 
-// All the time spent inside b2World::Step so far (see its stand-in below).
+// All the time spent inside b2World::Step so far while the crowds ask for it
+// (see its stand-in below); the copies of the Arcade world step untimed, so
+// their figure carries no clock readings of this.
+bool timingBox2dSteps = false;
 std::chrono::steady_clock::duration box2dStepTime{};
 // The spawners' own timers are pushed this far out when a crowd is kept by
 // hand.
@@ -308,6 +311,7 @@ void crowdFrames(benchmark::State& state) {
         run.step();
     }
     FrameSplit split;
+    timingBox2dSteps = true;
     for (auto _ : state) {
         state.PauseTiming();
         topUp();
@@ -317,6 +321,7 @@ void crowdFrames(benchmark::State& state) {
         run.step();
         split.add(std::chrono::steady_clock::now() - start, box2dStepTime - stepBefore);
     }
+    timingBox2dSteps = false;
     split.report(state, crowd);
     state.counters["objects"] = static_cast<double>(run.engine.scene().objects().size());
     state.counters["touching"] = static_cast<double>(run.engine.physics().touchingPairs());
@@ -353,13 +358,17 @@ BENCHMARK(BM_EnemyPlanesAlive)
 // Stands in front of Box2D's own b2World::Step: the game is linked into this
 // program and Box2D is a shared library, so every step the game (or a copy
 // above) takes lands here, and the real one is the next of that name in the
-// load order. Costs two clock readings a step.
+// load order. Costs two clock readings a step while the crowds time them.
 void b2World::Step(float timeStep, int32 velocityIterations, int32 positionIterations) {
     using Step = void (*)(b2World*, float, int32, int32);
     static const auto real = reinterpret_cast<Step>(dlsym(RTLD_NEXT, "_ZN7b2World4StepEfii"));
     if (real == nullptr) {
         std::cerr << "Box2D's b2World::Step was not found\n";
         std::abort();
+    }
+    if (!timingBox2dSteps) {
+        real(this, timeStep, velocityIterations, positionIterations);
+        return;
     }
     const auto start = std::chrono::steady_clock::now();
     real(this, timeStep, velocityIterations, positionIterations);
