@@ -267,16 +267,23 @@ TEST(ObjectModel, FindSeesOnlyShownObjectsAndParentingKeepsWorldPlacement) {
     EXPECT_EQ(world.scene().find("Canvas"), nullptr);
 }
 
-// Shown in the hierarchy means shown itself and under shown parents, however
-// the tree got that way: built under a hidden parent, moved in or out of a
-// hidden branch, or a parent several levels up shown and hidden again.
-TEST(ObjectModel, ShownInHierarchyFollowsEveryParentThroughMovesAndFlags) {
+// Root > Branch > Leaf, and a Loner at the scene root.
+struct Tree {
     TestWorld world;
     Scene& scene = world.scene();
     GameObject& root = scene.createObject("Root");
     GameObject& branch = scene.createObject("Branch", &root);
     GameObject& leaf = scene.createObject("Leaf", &branch);
     GameObject& loner = scene.createObject("Loner");
+};
+
+// Shown in the hierarchy means shown itself and under shown parents, however
+// the tree got that way: built under a hidden parent, moved in or out of a
+// hidden branch, or a parent several levels up shown and hidden again.
+TEST(ObjectModel, ShownInHierarchyFollowsEveryParentThroughMovesAndFlags) {
+    Tree tree;
+    Scene& scene = tree.scene;
+    GameObject &root = tree.root, &branch = tree.branch, &leaf = tree.leaf, &loner = tree.loner;
     root.setActive(false);
     GameObject& late = scene.createObject("Late", &leaf);
     leaf.setActive(false);
@@ -331,20 +338,16 @@ TEST(ObjectModel, StartedBehavioursRunOnlyWhileShownInTheHierarchy) {
          [](GameObject&, GameObject& leaf, GameObject&) { leaf.setParent(nullptr); }, true},
     };
     std::vector<std::string> log;
-    TestWorld world;
-    Scene& scene = world.scene();
-    GameObject& root = scene.createObject("Root");
-    GameObject& branch = scene.createObject("Branch", &root);
-    GameObject& leaf = scene.createObject("Leaf", &branch);
-    GameObject& loner = scene.createObject("Loner");
+    Tree tree;
+    GameObject &root = tree.root, &leaf = tree.leaf, &loner = tree.loner;
     loner.setActive(false);
     leaf.addComponent<Both>().log = &log;
-    world.frames(1);
+    tree.world.frames(1);
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         log.clear();
         step.change(root, leaf, loner);
-        world.frames(1);
+        tree.world.frames(1);
         const std::vector<std::string> ran = {"Leaf update", "Leaf late"};
         EXPECT_EQ(log, step.runs ? ran : std::vector<std::string>{});
     }
