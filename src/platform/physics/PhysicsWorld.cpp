@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -203,14 +204,14 @@ void PhysicsWorld::deliver(const Event& event) {
     if (event.begin) {
         const bool trigger = a->sensor_ || b->sensor_;
         touching_.begin({a->serial_, b->serial_, a, b, trigger, stepCount_});
-        notifyPair(*a, *b, trigger, Call::Enter, event.point, normal);
+        notifyPair<Call::Enter>(*a, *b, trigger, event.point, normal);
         return;
     }
     const Touch* touch = touching_.find(a->serial_, b->serial_);
     if (!touch) return;
     const bool trigger = touch->trigger;
     touching_.end(a->serial_, b->serial_);
-    notifyPair(*a, *b, trigger, Call::Exit, event.point, normal);
+    notifyPair<Call::Exit>(*a, *b, trigger, event.point, normal);
 }
 
 void PhysicsWorld::deliverStays() {
@@ -220,92 +221,53 @@ void PhysicsWorld::deliverStays() {
         if (touch.sinceStep >= stepCount_) return;
         const Vec2 mid =
             (toVec(touch.a->body_->GetPosition()) + toVec(touch.b->body_->GetPosition())) * 0.5f;
-        constexpr Vec2 kNoNormal;
-        // A shape that is already gone (its object is being destroyed) hears nothing.
-        if (touch.a->fixture_) notifyStay(*touch.a, *touch.b, touch.trigger, mid, kNoNormal);
-        if (touch.b->fixture_) notifyStay(*touch.b, *touch.a, touch.trigger, mid, -kNoNormal);
+        notifyPair<Call::Stay>(*touch.a, *touch.b, touch.trigger, mid, {});
     });
 }
 
-void PhysicsWorld::notifyStay(Shape& own, Shape& other, bool trigger, Vec2 point, Vec2 normal) {
-    GameObject& object = own.gameObject();
-    GameObject* bodyObject = own.rigidbody_ ? &own.rigidbody_->gameObject() : nullptr;
-    if (bodyObject == &object) bodyObject = nullptr;
-    // The next behaviour from `from` on that would be told, or the list's size.
-    // By index and asked anew each time: a handler may add components or
-    // wake others.
-    const auto nextHearer = [trigger](const GameObject& target, std::size_t from) {
-        const auto& behaviours = target.behaviours();
-        while (from < behaviours.size()) {
-            const Behaviour* b = behaviours[from];
-            if (b->hearsStay(trigger) && b->enabled && b->started()) break;
-            ++from;
-        }
-        return from;
-    };
-    // Most behaviours have no stay call: the contact is only made for one that does.
-    std::size_t first = nextHearer(object, 0);
-    GameObject* target = &object;
-    if (first == object.behaviours().size()) {
-        if (!bodyObject) return;
-        first = nextHearer(*bodyObject, 0);
-        if (first == bodyObject->behaviours().size()) return;
-        target = bodyObject;
-        bodyObject = nullptr;
-    }
-    Vec2 relative;
-    if (other.body_ && own.body_) {
-        relative = toVec(other.body_->GetLinearVelocity()) - toVec(own.body_->GetLinearVelocity());
-    }
-    const Contact contact{other.gameObject(), other, own, point, normal, relative};
-    const auto tell = [&](GameObject& told, std::size_t from) {
-        for (std::size_t i = from; i < told.behaviours().size(); i = nextHearer(told, i + 1)) {
-            Behaviour* b = told.behaviours()[i];
-            trigger ? b->onTriggerStay(contact) : b->onCollisionStay(contact);
-        }
-    };
-    tell(*target, first);
-    if (bodyObject) tell(*bodyObject, nextHearer(*bodyObject, 0));
-}
-
-void PhysicsWorld::notifyPair(Shape& a, Shape& b, bool trigger, Call call, Vec2 point,
-                              Vec2 normal) {
+template <PhysicsWorld::Call call>
+void PhysicsWorld::notifyPair(Shape& a, Shape& b, bool trigger, Vec2 point, Vec2 normal) {
     // A shape that is already gone (its object is being destroyed) hears nothing.
-    if (a.fixture_) notify(a, b, trigger, call, point, normal);
-    if (b.fixture_) notify(b, a, trigger, call, point, -normal);
+    if (a.fixture_) notify<call>(a, b, trigger, point, normal);
+    if (b.fixture_) notify<call>(b, a, trigger, point, -normal);
 }
 
-void PhysicsWorld::notify(Shape& own, Shape& other, bool trigger, Call call, Vec2 point,
-                          Vec2 normal) {
+template <PhysicsWorld::Call call>
+void PhysicsWorld::notify(Shape& own, Shape& other, bool trigger, Vec2 point, Vec2 normal) {
     GameObject& object = own.gameObject();
     // A shape on a child also reports to the object that carries its body.
     GameObject* bodyObject = own.rigidbody_ ? &own.rigidbody_->gameObject() : nullptr;
     if (bodyObject == &object) bodyObject = nullptr;
-    if (object.behaviours().empty() && (!bodyObject || bodyObject->behaviours().empty())) return;
-
-    Vec2 relative;
-    if (other.body_ && own.body_) {
-        relative = toVec(other.body_->GetLinearVelocity()) - toVec(own.body_->GetLinearVelocity());
-    }
-    const Contact contact{other.gameObject(), other, own, point, normal, relative};
-    auto callAll = [&](GameObject& target) {
-        const auto& behaviours = target.behaviours();
+    // Stays come every step for every touching pair, and most behaviours have
+    // no stay call: the contact is only made once a behaviour hears it.
+    std::optional<Contact> contact;
+    for (GameObject* target : {&object, bodyObject}) {
+        if (!target) continue;
+        const auto& behaviours = target->behaviours();
         // By index: a handler may add components to its own object.
         for (std::size_t i = 0; i < behaviours.size(); ++i) {
             Behaviour* b = behaviours[i];
             if (!b->enabled || !b->started()) continue;
-            switch (call) {
-                case Call::Enter:
-                    trigger ? b->onTriggerEnter(contact) : b->onCollisionEnter(contact);
-                    break;
-                case Call::Exit:
-                    trigger ? b->onTriggerExit(contact) : b->onCollisionExit(contact);
-                    break;
+            if constexpr (call == Call::Stay) {
+                if (!b->hearsStay(trigger)) continue;
+            }
+            if (!contact) {
+                Vec2 relative;
+                if (other.body_ && own.body_) {
+                    relative = toVec(other.body_->GetLinearVelocity()) -
+                               toVec(own.body_->GetLinearVelocity());
+                }
+                contact.emplace(Contact{other.gameObject(), other, own, point, normal, relative});
+            }
+            if constexpr (call == Call::Enter) {
+                trigger ? b->onTriggerEnter(*contact) : b->onCollisionEnter(*contact);
+            } else if constexpr (call == Call::Stay) {
+                trigger ? b->onTriggerStay(*contact) : b->onCollisionStay(*contact);
+            } else {
+                trigger ? b->onTriggerExit(*contact) : b->onCollisionExit(*contact);
             }
         }
-    };
-    callAll(object);
-    if (bodyObject) callAll(*bodyObject);
+    }
 }
 
 void PhysicsWorld::reattach(GameObject& root) {

@@ -80,8 +80,7 @@ class PhysicsWorld : public ScenePart {
         Vec2 point;
         Vec2 normal;  // from a toward b
     };
-    // Stays have a call of their own, notifyStay.
-    enum class Call { Enter, Exit };
+    enum class Call { Enter, Stay, Exit };
 
     void addShape(Shape& shape);
     void removeShape(Shape& shape);
@@ -91,10 +90,12 @@ class PhysicsWorld : public ScenePart {
     void deliverQueue();
     void deliverStays();
     void deliver(const Event& event);
-    void notifyPair(Shape& a, Shape& b, bool trigger, Call call, Vec2 point, Vec2 normal);
-    void notify(Shape& own, Shape& other, bool trigger, Call call, Vec2 point, Vec2 normal);
-    // notify for a stay, told only to the behaviours with a stay call of their own.
-    void notifyStay(Shape& own, Shape& other, bool trigger, Vec2 point, Vec2 normal);
+    // Tells both shapes' behaviours (those with a stay call of their own, for
+    // a stay) of the pair's `call`.
+    template <Call call>
+    void notifyPair(Shape& a, Shape& b, bool trigger, Vec2 point, Vec2 normal);
+    template <Call call>
+    void notify(Shape& own, Shape& other, bool trigger, Vec2 point, Vec2 normal);
     void queue(const Event& event) { pending_.push_back(event); }
     std::uint64_t nextSerial() { return ++serials_; }
 
