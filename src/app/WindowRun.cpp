@@ -96,9 +96,10 @@ int runWindowed(const Options& options) {
     std::uint64_t frame = 0;
     engine.drawPhase = [&] {
         drawFrame(window.frame(), engine, overlay);
-        // Uploading, the first frame freed the images the build rasterised,
-        // into the build's own malloc arena, which keeps freed pages: give
-        // them back before the driver's first draws add to the resident set.
+        // Uploading to a graphics card, the first frame freed the images the
+        // build rasterised, into the build's own malloc arena, which keeps
+        // freed pages: give them back before the driver's first draws add to
+        // the resident set.
         if (frame == 0) malloc_trim(0);
         const bool lastFrame =
             (options.frames != 0 && frame + 1 >= options.frames) || engine.quitRequested();

@@ -54,16 +54,14 @@ bool drawsNowhereUnasked() {
 
 constexpr Uint32 kCardFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
 
-// The renderer that draws into the window's own pixels. SDL paces its
-// presents to the display, as vertical sync would; where it cannot, the
-// frames are still drawn, as fast as they come.
+// The renderer that draws into the window's own pixels. Its presents never
+// wait for the display (it claims vertical sync when asked, but does not
+// wait), so the window paces them itself.
 SDL_Renderer* softwareRenderer(SDL_Window* window) {
     // Those pixels go to the screen as they are, not as a texture drawn by
     // OpenGL, which here is missing or the processor again.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
-    return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 // A graphics card's renderer where there is a card; else the game's own
@@ -85,17 +83,10 @@ SDL_Renderer* openRenderer(SDL_Window* window) {
     return card ? SDL_CreateRenderer(window, -1, kCardFlags) : nullptr;
 }
 
-bool drawsInSoftware(SDL_Renderer* renderer) {
+// The renderer's flags (SDL_RENDERER_SOFTWARE, ...); 0 when unknown.
+Uint32 rendererFlags(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
-// True when presenting waits for the display by itself. SDL's software
-// renderer claims vertical sync when asked but never waits.
-bool presentsWaitForDisplay(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0 &&
-           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    return SDL_GetRendererInfo(renderer, &info) == 0 ? info.flags : 0;
 }
 
 // Frames a second of the display the window is on; 0 when unknown.
@@ -229,9 +220,10 @@ bool Window::open(std::string_view title, int width, int height) {
         return false;
     }
     SDL_SetRenderDrawBlendMode(p.renderer, SDL_BLENDMODE_BLEND);
-    p.software = drawsInSoftware(p.renderer);
+    const Uint32 flags = rendererFlags(p.renderer);
+    p.software = (flags & SDL_RENDERER_SOFTWARE) != 0;
     p.trackWindowSurface();
-    p.paced = !presentsWaitForDisplay(p.renderer);
+    p.paced = p.software || (flags & SDL_RENDERER_PRESENTVSYNC) == 0;
     p.pacer.setRefreshRate(refreshRate(p.window));
     // The frame made with the window, so fonts opened meanwhile are kept.
     p.frame->attach(p.renderer);

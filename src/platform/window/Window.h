@@ -39,8 +39,9 @@ class Window {
     // Starts the system's video and opens a resizable window of `width` x
     // `height` pixels, drawn by the graphics card with vertical sync where the
     // driver allows, and by the game's own compositor into the window's pixels
-    // where there is no card or the driver's OpenGL draws on the processor
-    // (presents then paced to the display by SDL). False, with the reason in
+    // where there is no card or the driver's OpenGL draws on the processor;
+    // presents that do not wait for the display are paced to its refresh
+    // rate by the window. False, with the reason in
     // error(), when either fails or when there is no display to show it on
     // (SDL's drawing-nowhere drivers count only when SDL_VIDEODRIVER names
     // them); the window is then unusable.
