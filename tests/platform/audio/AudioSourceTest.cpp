@@ -32,6 +32,20 @@ ClipRef tone(double hz, double seconds) {
     return AudioClip::create("tone", synth::tone(Waveform::Sine, hz, seconds, 0.5f));
 }
 
+// A listening engine with one sound source, on an object named `name`.
+struct Heard {
+    TestWorld world;
+    AudioSource& source;
+
+    explicit Heard(const char* name = "Plane") : source(listeningSource(world, name)) {}
+    std::vector<float> samples() { return world.engine.audio().capture().keptSamples(); }
+
+    static AudioSource& listeningSource(TestWorld& world, const char* name) {
+        world.engine.audio().listen();
+        return world.scene().createObject(name).addComponent<AudioSource>();
+    }
+};
+
 }  // namespace
 
 TEST(AudioSource, LowPassOnTheMusicTakesHighTonesAndLeavesLowOnes) {
@@ -71,28 +85,24 @@ TEST(AudioSource, OneShotAtHalfPitchLastsTwiceAsLongAndFollowsTheVolume) {
     double levels[2] = {};
     const float pitches[] = {1.0f, 0.5f};
     for (int i = 0; i < 2; ++i) {
-        TestWorld world;
-        world.engine.audio().listen();
-        auto& source = world.scene().createObject("Plane").addComponent<AudioSource>();
-        source.pitch = pitches[i];
-        world.frames(1);
-        source.playOneShot(tone(440.0, 0.5), 1.0f);
-        world.frames(90);
-        const auto samples = world.engine.audio().capture().keptSamples();
+        Heard h;
+        h.source.pitch = pitches[i];
+        h.world.frames(1);
+        h.source.playOneShot(tone(440.0, 0.5), 1.0f);
+        h.world.frames(90);
+        const auto samples = h.samples();
         lengths[i] = soundingFrames(samples);
         levels[i] = energy(samples);
     }
     EXPECT_NEAR(static_cast<double>(lengths[1]) / lengths[0], 2.0, 0.05);
 
-    TestWorld world;
-    world.engine.audio().listen();
-    auto& source = world.scene().createObject("Plane").addComponent<AudioSource>();
-    source.volume = 0.5f;
-    world.frames(1);
-    source.playOneShot(tone(440.0, 0.5), 1.0f);
-    world.frames(90);
+    Heard h;
+    h.source.volume = 0.5f;
+    h.world.frames(1);
+    h.source.playOneShot(tone(440.0, 0.5), 1.0f);
+    h.world.frames(90);
     // Half the amplitude is a quarter of the energy.
-    EXPECT_NEAR(energy(world.engine.audio().capture().keptSamples()) / levels[0], 0.25, 0.03);
+    EXPECT_NEAR(energy(h.samples()) / levels[0], 0.25, 0.03);
 }
 
 // A source whose sound has ended has nothing to re-level; its next sound
@@ -113,22 +123,20 @@ TEST(AudioSource, ANextSoundFollowsTheVolumeAfterTheSourceFellSilent) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TestWorld world;
-        world.engine.audio().listen();
-        auto& source = world.scene().createObject("Plane").addComponent<AudioSource>();
-        world.frames(1);
-        source.playOneShot(tone(440.0, 0.25), 1.0f);
-        world.frames(60);
-        const std::size_t firstEnd = world.engine.audio().capture().keptSamples().size();
-        const double first = energy(world.engine.audio().capture().keptSamples());
+        Heard h;
+        h.world.frames(1);
+        h.source.playOneShot(tone(440.0, 0.25), 1.0f);
+        h.world.frames(60);
+        const std::size_t firstEnd = h.samples().size();
+        const double first = energy(h.samples());
         ASSERT_GT(first, 0.0);
-        source.volume = c.whileSilent;
-        world.frames(1);
-        source.playOneShot(tone(440.0, 0.25), 1.0f);
-        world.frames(1);
-        source.volume = c.whilePlaying;
-        world.frames(60);
-        const double next = energy(world.engine.audio().capture().keptSamples(), firstEnd);
+        h.source.volume = c.whileSilent;
+        h.world.frames(1);
+        h.source.playOneShot(tone(440.0, 0.25), 1.0f);
+        h.world.frames(1);
+        h.source.volume = c.whilePlaying;
+        h.world.frames(60);
+        const double next = energy(h.samples(), firstEnd);
         EXPECT_GE(next / first, c.levelAtLeast);
         EXPECT_LE(next / first, c.levelAtMost);
     }
@@ -140,18 +148,16 @@ TEST(AudioSource, MusicFromASourceThatSatSilentFollowsTheVolume) {
     double heard[2] = {};
     const float laterVolumes[] = {1.0f, 0.5f};
     for (int i = 0; i < 2; ++i) {
-        TestWorld world;
-        world.engine.audio().listen();
-        auto& source = world.scene().createObject("Main Camera").addComponent<AudioSource>();
-        world.frames(90);
-        source.clip = tone(220.0, 1.0);
-        source.loop = true;
-        source.play();
-        world.frames(30);
-        source.volume = laterVolumes[i];
-        world.frames(60);
+        Heard h("Main Camera");
+        h.world.frames(90);
+        h.source.clip = tone(220.0, 1.0);
+        h.source.loop = true;
+        h.source.play();
+        h.world.frames(30);
+        h.source.volume = laterVolumes[i];
+        h.world.frames(60);
         // The last half second, well after the change.
-        const auto samples = world.engine.audio().capture().keptSamples();
+        const auto samples = h.samples();
         heard[i] = energy(samples, samples.size() - 2 * 24000);
     }
     ASSERT_GT(heard[0], 0.0);
@@ -160,16 +166,13 @@ TEST(AudioSource, MusicFromASourceThatSatSilentFollowsTheVolume) {
 }
 
 TEST(AudioSource, DestroyingTheSourceStopsItsSound) {
-    TestWorld world;
-    world.engine.audio().listen();
-    GameObject& explosion = world.scene().createObject("Explosion");
-    auto& source = explosion.addComponent<AudioSource>();
-    world.frames(1);
-    source.playOneShot(tone(300.0, 2.0), 1.0f);
-    world.frames(10);
-    world.scene().destroy(explosion);
-    world.frames(30);
-    const auto samples = world.engine.audio().capture().keptSamples();
+    Heard h("Explosion");
+    h.world.frames(1);
+    h.source.playOneShot(tone(300.0, 2.0), 1.0f);
+    h.world.frames(10);
+    h.world.scene().destroy(h.source.gameObject());
+    h.world.frames(30);
+    const auto samples = h.samples();
     // The last quarter second is silent.
     EXPECT_LT(energy(samples, samples.size() - 2 * 12000), 1e-6);
 }
